@@ -21,6 +21,7 @@
 #include "core/domain/Settings.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/fs/AtomicFile.h"
+#include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 
 namespace norv::bench {
@@ -92,6 +93,13 @@ class BenchRoot {
                                     {0644, uid_, gid_});
   }
   static constexpr const char* kSessionId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+  // The session's keys, as the app stores them before it tells the daemon: it runs 25 minutes from now.
+  void storeSessionKeys() {
+    const std::string end = norv::core::iso8601String(std::chrono::system_clock::now() + std::chrono::minutes(25));
+    norv::core::writeFileAtomically(
+        root_ / "home/alice/.config/group.com.brindlelabs.norv/defaults.json",
+        std::string("{\"sessionId\":\"") + kSessionId + "\",\"sessionExpiresAt\":\"" + end + "\"}", {0600, uid_, gid_});
+  }
 
   void start() {
     const int out = ::open((root_ / "daemon.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);

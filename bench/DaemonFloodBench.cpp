@@ -1,9 +1,10 @@
 // The real daemon in a temporary root under a flood of valid notices from four
 // connections, one daemon for each kind of flood: settings notices, session stops, and
 // stops, settings and break notices in turn. Each second, its resident memory, how
-// long a ping takes and how many notices went out; then how long a session's start
-// sent right after the flood takes to put the session's block in place, and what the
-// daemon holds after. Prints figures; asserts nothing.
+// long a ping takes and how many notices went out; then, once the daemon has read the
+// whole flood, how long a session's start (keys stored, then the notice, as the app
+// does) takes to put the session's block in place, and what the daemon holds after.
+// Prints figures; asserts nothing.
 //   daemon_flood_bench [seconds of flood, 10 by default] [seconds to wait for the start, 120 by default]
 #include <sys/socket.h>
 #include <unistd.h>
@@ -63,6 +64,8 @@ int run(const Flood& flood, int seconds, int startLimit) {
     floods.emplace_back([&] {
       const int fd = connectTo(root.socket());
       while (flooding && sendAll(fd, batch)) sent += 100;
+      // Answered once the daemon has read every line before it.
+      pingMs(fd);
       ::close(fd);
     });
   }
@@ -80,6 +83,8 @@ int run(const Flood& flood, int seconds, int startLimit) {
   flooding = false;
   for (auto& thread : floods) thread.join();
 
+  // As the app starts a session: its keys first, then the notice.
+  root.storeSessionKeys();
   const double startSent = wallMs();
   const std::string start =
       noticeLine(std::string(R"({"deepWorkSessionHasStarted":{"sessionId":")") + BenchRoot::kSessionId + "\"}}");

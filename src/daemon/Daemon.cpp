@@ -10,6 +10,7 @@
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 #include "daemon/ApplicationBlocker.h"
+#include "daemon/NoticeFolder.h"
 #include "daemon/SharedDefaultsMonitor.h"
 #include "daemon/blocking/BlockedDomains.h"
 #include "daemon/support/Log.h"
@@ -21,7 +22,6 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
-#include <mutex>
 #include <system_error>
 
 namespace norv::daemon {
@@ -74,27 +74,11 @@ void giveFreeHeapBack() { core::giveFreeHeapBack(core::kLargeReadBytes); }
 
 }  // namespace
 
-struct Daemon::PendingSettingsUpdate {
-  std::mutex mutex;
-  bool taken = false;
-  bool websites = false;
-  bool applications = false;
+Daemon::Daemon(DaemonServices services)
+    : services_(std::move(services)),
+      notices_(std::make_unique<NoticeFolder>(services_.worker, [this](const Wishes& wishes) { act(wishes); })) {}
 
-  // False once the task has taken what it is to do: the notice then needs a task of its own.
-  bool add(bool website) {
-    const std::lock_guard lock(mutex);
-    if (taken) return false;
-    (website ? websites : applications) = true;
-    return true;
-  }
-  std::pair<bool, bool> take() {
-    const std::lock_guard lock(mutex);
-    taken = true;
-    return {websites, applications};
-  }
-};
-
-Daemon::Daemon(DaemonServices services) : services_(std::move(services)) {}
+Daemon::~Daemon() = default;
 
 void Daemon::start() {
   qCInfo(daemonLog, "Norv daemon starting...");
@@ -178,19 +162,19 @@ void Daemon::didReceiveMessage(const std::string& data) {
   qCInfo(daemonLog, "Daemon link message received.");
   switch (message.kind) {
     case DaemonLinkMessageKind::deepWorkSessionHasStarted:
-      queue([this, id = message.sessionId] { handleSessionStart(id); });
+      notices_->fold([&](Wishes& w) { w.start = message.sessionId; });
       break;
     case DaemonLinkMessageKind::trafficMonitoringSettingsDidUpdate:
-      queueSettingsUpdate(true);
+      notices_->fold([](Wishes& w) { w.websites = true; });
       break;
     case DaemonLinkMessageKind::deepWorkSessionHasStopped:
-      queue([this] { handleSessionStop(); });
+      notices_->fold([](Wishes& w) { w.stopSession(); });
       break;
     case DaemonLinkMessageKind::deepWorkSessionBreakHasStarted:
-      queue([this] { handleBreakStart(); });
+      notices_->fold([](Wishes& w) { w.closingBreak = true; });
       break;
     case DaemonLinkMessageKind::applicationBlockingSettingsDidUpdate:
-      queueSettingsUpdate(false);
+      notices_->fold([](Wishes& w) { w.applications = true; });
       break;
     case DaemonLinkMessageKind::shutdownSystem:
       shutdownSystem();
@@ -198,25 +182,12 @@ void Daemon::didReceiveMessage(const std::string& data) {
   }
 }
 
-void Daemon::queue(std::function<void()> task) {
-  // A settings notice after this one must come after it as well.
-  pendingSettings_.reset();
-  services_.worker.post([task = std::move(task)] {
-    task();
-    giveFreeHeapBack();
-  });
-}
-
-void Daemon::queueSettingsUpdate(bool websites) {
-  if (pendingSettings_ && pendingSettings_->add(websites)) return;
-  auto update = std::make_shared<PendingSettingsUpdate>();
-  update->add(websites);
-  pendingSettings_ = update;
-  services_.worker.post([this, update = std::move(update)] {
-    const auto [web, applications] = update->take();
-    handleSettingsUpdate(web, applications);
-    giveFreeHeapBack();
-  });
+void Daemon::act(const Wishes& wishes) {
+  if (wishes.stop) handleSessionStop();
+  if (wishes.start) handleSessionStart(*wishes.start);
+  if (wishes.closingBreak) handleBreakStart();
+  if (wishes.websites || wishes.applications) handleSettingsUpdate(wishes.websites, wishes.applications);
+  giveFreeHeapBack();
 }
 
 void Daemon::launchStandaloneServices() {

@@ -36,7 +36,9 @@ namespace norv::daemon {
 
 class ApplicationBlocker;
 class ISerialWorker;
+class NoticeFolder;
 class SharedDefaultsMonitor;
+struct Wishes;
 
 // The services the Daemon works with. Owns nothing; the composition root
 // builds them and keeps them alive longer than the Daemon and the worker's tasks.
@@ -55,19 +57,19 @@ struct DaemonServices {
 
 // Takes the app's notices and turns them into blocking. Messages arrive on
 // the thread of the link server; everything they change runs on the serial
-// worker, in arrival order.
+// worker.
 class Daemon final : public QObject {
   Q_OBJECT
  public:
   explicit Daemon(DaemonServices services);
+  ~Daemon() override;
 
   // Queues the start-up: the stored session resumed, or else the standalone
   // blocking. Messages may come in from the server already.
   void start();
   // The UTF-8 JSON text of one DaemonLinkMessage, as the link server tells it.
-  // Always on the same thread. A settings notice that finds one still waiting,
-  // with nothing queued after it, is folded into it: that one reads the
-  // settings later anyway, and a flood of notices costs one task, not one each.
+  // Always on the same thread. The notices waiting for the worker are one task
+  // (see NoticeFolder), whatever any peer sends and however fast.
   void didReceiveMessage(const std::string& data);
 
   // The steps below run on the worker.
@@ -97,9 +99,7 @@ class Daemon final : public QObject {
   void shutdownSystem();
 
  private:
-  // Posts a task on the worker; a settings notice after it gets a task of its own.
-  void queue(std::function<void()> task);
-  void queueSettingsUpdate(bool websites);
+  void act(const Wishes& wishes);
   // What is in force at system level: the core's one function, on the settings and the session in force.
   static core::SystemLevelBlocking systemLevelInForce(const core::Settings& settings,
                                                       const core::DeepWorkSession* session);
@@ -152,9 +152,7 @@ class Daemon final : public QObject {
   std::uint64_t enforcements_ = 0;
   // Set when the last enforcement made the keeper write keys back.
   bool keeperWroteKeys_ = false;
-  // The settings task still waiting on the worker, when nothing was queued after it.
-  struct PendingSettingsUpdate;
-  std::shared_ptr<PendingSettingsUpdate> pendingSettings_;
+  std::unique_ptr<NoticeFolder> notices_;
 };
 
 }  // namespace norv::daemon

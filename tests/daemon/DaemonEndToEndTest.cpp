@@ -262,10 +262,11 @@ TEST(DaemonEndToEnd, AStopRightBehindItsStartLeavesNoSessionBlockAndNoSessionKey
     ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
     d.removeKeys();
     ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.", round)) << d.log();
-    // One for the session, one for the standalone blocking put back.
-    ASSERT_TRUE(d.waitForLog("Successfully blocking websites.", 1 + 2 * round)) << d.log();
-    EXPECT_EQ(d.hosts().find("\tsession.example"), std::string::npos) << d.hosts();
-    EXPECT_NE(d.hosts().find("0.0.0.0\tstandalone.example"), std::string::npos) << d.hosts();
+    // Waiting together, the start and the stop may be one task: the stop alone.
+    EXPECT_TRUE(eventually([&] {
+      return d.hosts().find("\tsession.example") == std::string::npos &&
+             d.hosts().find("0.0.0.0\tstandalone.example") != std::string::npos;
+    })) << d.hosts();
     // The app could start its next session: no "sessionId" stays behind.
     EXPECT_FALSE(d.defaults().string("sessionId")) << "round " << round;
   }

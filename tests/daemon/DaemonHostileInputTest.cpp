@@ -183,12 +183,13 @@ TEST(DaemonHostileInput, PeersThatPingAndCloseAtOnceLeaveItAnswering) {
   EXPECT_TRUE(d.running());
 }
 
-// A user's process floods the daemon with valid settings notices over several
-// connections. Once each notice was a task of its own (the settings read, the
-// hosts file, the filter and the name caches): memory grew without end, and a
-// session's start waited minutes behind them. Held by a slow filter tool, the
-// worker must find the whole flood folded into one task ahead of the start.
-TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) {
+// A user's process floods the daemon with valid notices of every kind over several
+// connections: settings notices, stops and breaks. Once each stop (and each notice
+// after another kind) was a task of its own (the settings read, the hosts file, the
+// filter and the name caches): memory grew without end, and a session's start waited
+// minutes behind them. Held by a slow filter tool, the worker must find the whole
+// flood folded into one task, the start with it.
+TEST(DaemonHostileInput, AFloodOfNoticesOfEveryKindIsOneTaskWithASessionsStart) {
   DaemonRoot d;
   d.gateFilterTool();
   d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
@@ -212,13 +213,11 @@ TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) 
   for (int c = 0; c < kConnections; ++c) {
     peers.emplace_back([&, c] {
       LinkClient peer(d.socket());
-      const std::string notice =
-          nlohmann::json{{"handleMessage", c % 2 ? R"({"trafficMonitoringSettingsDidUpdate":{}})"
-                                                 : R"({"applicationBlockingSettingsDidUpdate":{}})"}}
-              .dump() +
-          "\n";
+      const char* kinds[] = {R"({"trafficMonitoringSettingsDidUpdate":{}})", R"({"deepWorkSessionHasStopped":{}})",
+                             R"({"applicationBlockingSettingsDidUpdate":{}})",
+                             R"({"deepWorkSessionBreakHasStarted":{}})"};
       std::string batch;
-      for (int i = 0; i < 100; ++i) batch += notice;
+      for (int i = 0; i < 100; ++i) batch += nlohmann::json{{"handleMessage", kinds[(c + i) % 4]}}.dump() + "\n";
       bool ok = true;
       for (int i = 0; i < kNoticesEach / 100 && ok; ++i) ok = peer.writeRaw(batch);
       if (ok) ++written;
@@ -238,7 +237,7 @@ TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) 
 
   fs::remove(d.filterGate());
   ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "session.example"); }, 120s)) << d.log().substr(0, 4096);
-  // The folded settings task, and the start.
+  // The folded task: the last stop (the standalone block again, unchanged), and the start.
   EXPECT_LE(countOf(d.log(), "Starting to block websites..."), blocksBefore + 2) << d.log().substr(0, 4096);
   EXPECT_TRUE(d.running());
   EXPECT_TRUE(app.ping());

@@ -94,8 +94,8 @@ TEST_F(DaemonFixture, SettingsMessagesAreIgnoredWhileASessionKeyIsStored) {
 
 // A user's process can send settings notices without end: those that wait
 // together are one task, which reads the settings after the last of them came.
-// A notice after another message still comes after it, and one that comes while
-// the task runs gets a task of its own.
+// A start among them runs with them (the settings after it find its keys), and
+// a notice that comes while the task runs gets a task of its own.
 TEST_F(DaemonFixture, SettingsNoticesWaitingTogetherAreOneTask) {
   settings.websiteBlockerSettings = websites(true, true, {"a.com"});
   settings.blockedApplicationsSettings = apps(true, true, {"x"});
@@ -117,13 +117,11 @@ TEST_F(DaemonFixture, SettingsNoticesWaitingTogetherAreOneTask) {
   for (int i = 0; i < 100; ++i) daemon.didReceiveMessage(web1);
   daemon.didReceiveMessage(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
   for (int i = 0; i < 100; ++i) daemon.didReceiveMessage(web1);
-  EXPECT_EQ(worker.pendingReady(), 3u);
+  EXPECT_EQ(worker.pendingReady(), 1u);
   worker.runReady();
-  // Those after the start find its keys stored and change nothing.
-  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, {"start", {"s.com"}, {}, false}}))
-      << "the start is not skipped over";
-  send(R"({"deepWorkSessionHasStopped":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"s.com"}, {}, false}})) << "the start is not skipped over";
   defaults.clear();
+  send(R"({"deepWorkSessionHasStopped":{}})");
 
   web.calls.clear();
   web.duringStart = [&] {
@@ -132,6 +130,46 @@ TEST_F(DaemonFixture, SettingsNoticesWaitingTogetherAreOneTask) {
   };
   send(web1);
   EXPECT_EQ(web.calls, (std::vector<Call>{standalone, later}));
+}
+
+// Whatever a user's process sends, and however fast: 100,000 stops, then settings
+// and break notices in turn, wait as one task on a stalled worker, and a start
+// sent after them runs with that task, before anything else. A flood that comes
+// while a task runs is one more task, the start with it.
+TEST_F(DaemonFixture, AFloodOfNoticesOfEveryKindIsOneTaskAndAStartAfterItRunsNext) {
+  settings.websiteBlockerSettings = websites(true, true, {"a.com"});
+  settings.deepWorkSessions = {session(kSessionId, 600, websites(true, true, {"s.com"}), {})};
+  const std::string stop = R"({"deepWorkSessionHasStopped":{}})";
+  const std::string notices[] = {R"({"trafficMonitoringSettingsDidUpdate":{}})",
+                                 R"({"deepWorkSessionBreakHasStarted":{}})",
+                                 R"({"applicationBlockingSettingsDidUpdate":{}})", stop};
+  const std::string start = R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})";
+  const Call standalone{"start", {"a.com"}, {}, false};
+  const Call sessionBlock{"start", {"s.com"}, {}, false};
+
+  for (int i = 0; i < 100'000; ++i) daemon.didReceiveMessage(stop);
+  for (int i = 0; i < 20'000; ++i) daemon.didReceiveMessage(notices[i % 4]);
+  EXPECT_EQ(worker.pendingReady(), 1u);
+  daemon.didReceiveMessage(start);
+  EXPECT_EQ(worker.pendingReady(), 1u);
+  EXPECT_EQ(worker.runReady(), 1) << "the start ran with the flood's one task";
+  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, sessionBlock}));
+  EXPECT_EQ(defaults.string("sessionId"), kSessionId);
+
+  // The session runs: a flood while a task runs waits as one task, the start after it in it.
+  defaults.clear();
+  keeper.stop();
+  web.calls.clear();
+  std::size_t waitingDuringTheFlood = 0;
+  web.duringStart = [&] {
+    for (int i = 0; i < 100'000; ++i) daemon.didReceiveMessage(i % 2 ? stop : notices[i % 4]);
+    waitingDuringTheFlood = worker.pendingReady();
+    daemon.didReceiveMessage(start);
+  };
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  EXPECT_EQ(waitingDuringTheFlood, 1u);
+  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, standalone, sessionBlock}));
+  EXPECT_EQ(worker.pendingReady(), 0u);
 }
 
 TEST_F(DaemonFixture, SessionStartEnforcesTheSessionsOwnBlockingAndKeepsTheKeys) {
@@ -279,12 +317,19 @@ TEST_F(DaemonFixture, KeysPutBackForASessionTheAppHadAlreadyStoppedGoAwayWithThe
   settings.deepWorkSessions = {session(kSessionId, 60, {}, {})};
   // Start and stop were sent at once; the app removed the keys before the
   // daemon got to the start.
-  daemon.didReceiveMessage(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
-  daemon.didReceiveMessage(R"({"deepWorkSessionHasStopped":{}})");
-  worker.runReady();
-  EXPECT_EQ(defaults.writes(), (std::vector<std::string>{"sessionId", "sessionExpiresAt"}));
-  EXPECT_FALSE(defaults.string("sessionId"));
-  EXPECT_FALSE(defaults.string("sessionExpiresAt"));
+  for (const bool together : {true, false}) {
+    SCOPED_TRACE(together ? "waiting together: the stop alone" : "the start taken before the stop came");
+    defaults.clearRecords();
+    daemon.didReceiveMessage(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+    if (!together) worker.runReady();
+    daemon.didReceiveMessage(R"({"deepWorkSessionHasStopped":{}})");
+    worker.runReady();
+    const std::vector<std::string> writtenBack =
+        together ? std::vector<std::string>{} : std::vector<std::string>{"sessionId", "sessionExpiresAt"};
+    EXPECT_EQ(defaults.writes(), writtenBack);
+    EXPECT_FALSE(defaults.string("sessionId"));
+    EXPECT_FALSE(defaults.string("sessionExpiresAt"));
+  }
 }
 
 // The session's closing break keeps its measures, as the app keeps them, until the stop after it.
