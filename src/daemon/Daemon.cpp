@@ -2,8 +2,9 @@
 
 #include "core/domain/InForce.h"
 #include "core/domain/Settings.h"
-#include "core/fs/AtomicFile.h"
+#include "core/domain/SettingsRepair.h"
 #include "core/logging/LogText.h"
+#include "core/storage/DiskStorage.h"
 #include "core/storage/SharedDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "core/utils/FreeHeap.h"
@@ -112,7 +113,7 @@ void Daemon::followStoredKeys() {
     return;
   }
   // Only a session it can read: keys written a moment before the settings are not removed.
-  const auto settings = loadSettingsQuietly();
+  const auto settings = readSettings();
   if (!settings || std::none_of(settings->deepWorkSessions.begin(), settings->deepWorkSessions.end(),
                                 [&](const core::DeepWorkSession& s) { return s.id() == *id; }))
     return;
@@ -192,7 +193,7 @@ void Daemon::act(const Wishes& wishes) {
 
 void Daemon::launchStandaloneServices() {
   qCInfo(daemonLog, "Launching the standalones services...");
-  const auto settings = loadSettingsQuietly();
+  const auto settings = readSettings();
   if (!settings) return;
   const auto wanted = systemLevelInForce(*settings, nullptr);
   applyWebsites(wanted.websites);
@@ -223,7 +224,7 @@ void Daemon::applyApplications(const std::set<std::string>& ids) {
 
 void Daemon::handleSettingsUpdate(bool websites, bool applications) {
   if (sessionKeyIsStored()) return;
-  const auto settings = loadSettingsQuietly();
+  const auto settings = readSettings();
   if (!settings) return;
   const auto wanted = systemLevelInForce(*settings, nullptr);
   if (websites) applyWebsites(wanted.websites);
@@ -244,14 +245,12 @@ Daemon::Enforcement Daemon::enforceStoredOrNoticed(const std::string& sessionId)
 
 Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId) {
   keeperWroteKeys_ = false;
-  core::Settings settings;
-  try {
-    settings = services_.loadSettingsUseCase.execute();
-  } catch (const std::exception& error) {
-    // The reason may quote the user's file.
-    qCCritical(daemonLog, "An error occurred: %s", core::escapedForLog(error.what()).c_str());
+  const auto read = readSettings();
+  if (!read) {
+    qCCritical(daemonLog, "The session cannot be enforced: no settings could be read.");
     return Enforcement::settingsUnreadable;
   }
+  const core::Settings& settings = *read;
   const auto id = core::Uuid::fromString(sessionId);
   const core::DeepWorkSession* session = nullptr;
   for (const auto& candidate : settings.deepWorkSessions) {
@@ -309,7 +308,7 @@ void Daemon::handleSessionStop() {
   // Read once, up front: the standalone block, when there is one, replaces the
   // session's in one write, so the sites both hold are never let through. Only
   // without one (or without readable settings) does the session's block come out.
-  const auto settings = loadSettingsQuietly();
+  const auto settings = readSettings();
   std::optional<core::SystemLevelBlocking> standalone;
   if (settings) standalone = systemLevelInForce(*settings, nullptr);
   const bool standaloneBlocks = standalone && blocksWebsites(standalone->websites);
@@ -348,7 +347,7 @@ bool Daemon::restoreSession() {
 }
 
 bool Daemon::inClosingBreak(const core::Uuid& id, core::Date storedEnd) {
-  const auto settings = loadSettingsQuietly();
+  const auto settings = readSettings();
   if (!settings) return false;
   for (const auto& session : settings->deepWorkSessions) {
     if (session.id() != id) continue;
@@ -380,16 +379,35 @@ void Daemon::shutdownSystem() {
   }
 }
 
-std::optional<core::Settings> Daemon::loadSettingsQuietly() {
+std::optional<core::Settings> Daemon::readSettings() {
+  std::string reason;
   try {
-    return services_.loadSettingsUseCase.execute();
+    auto settings = services_.loadSettingsUseCase.execute();
+    // What the app would mend on loading it (a break's length among its choices, ids
+    // used twice) the daemon runs on mended as well.
+    core::repairSettings(settings);
+    lastRead_ = std::make_unique<core::Settings>(settings);
+    unreadableSaid_.clear();
+    return settings;
   } catch (const std::system_error& error) {
-    // Only an oversized file is worth a line: it is refused on purpose, and would otherwise look like a bug.
-    if (core::isTooLarge(error)) qCCritical(daemonLog, "Refused the settings file: %s.", error.what());
-    return std::nullopt;
-  } catch (const std::exception&) {
-    return std::nullopt;
+    // No file: a user who has not started Norv yet, or has removed it. Nothing is asked for.
+    if (core::isNoSuchFile(error)) {
+      lastRead_.reset();
+      return std::nullopt;
+    }
+    reason = error.what();
+  } catch (const std::exception& error) {
+    reason = error.what();
   }
+  // Never in silence, once for each reason; never as "no settings", which would lift the blocks.
+  if (reason != unreadableSaid_) {
+    unreadableSaid_ = reason;
+    // The reason may quote the user's file.
+    qCCritical(daemonLog, "Cannot read the console user's settings (%s); %s", core::escapedForLog(reason).c_str(),
+               lastRead_ ? "the settings read last stay in force." : "none were read before.");
+  }
+  if (!lastRead_) return std::nullopt;
+  return *lastRead_;
 }
 
 std::optional<Daemon::StoredKeys> Daemon::storedKeys() const {

@@ -112,7 +112,10 @@ class Daemon final : public QObject {
   void deleteSession();
   // Whether that session's stored end has passed into its closing break, which is not over yet.
   bool inClosingBreak(const core::Uuid& id, core::Date storedEnd);
-  std::optional<core::Settings> loadSettingsQuietly();
+  // The console user's settings, mended as the app mends them. A file that cannot be
+  // read or decoded is logged, and the settings read last stay in force; none when
+  // there is no file, or none was ever read.
+  std::optional<core::Settings> readSettings();
   bool sessionKeyIsStored() const;
   // The stored id, as text, and end, when both are there and the end parses: an
   // end that does not parse names no session to take up or follow.
@@ -152,6 +155,9 @@ class Daemon final : public QObject {
   std::uint64_t enforcements_ = 0;
   // Set when the last enforcement made the keeper write keys back.
   bool keeperWroteKeys_ = false;
+  // The settings last read whole, and why the file last could not be read (said once).
+  std::unique_ptr<core::Settings> lastRead_;
+  std::string unreadableSaid_;
   std::unique_ptr<NoticeFolder> notices_;
 };
 

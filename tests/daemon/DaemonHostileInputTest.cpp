@@ -52,13 +52,16 @@ TEST(DaemonHostileInput, ASiteListOverTheLimitIsRefusedAndTheBlockInForceCanStil
 
 TEST(DaemonHostileInput, ANameLongerThanDnsAllowsIsLeftOutOfTheHostsFile) {
   DaemonRoot d;
-  // 8.5 million characters: once a 70 MB hosts file the daemon refused to read back.
-  d.writeSettings(standaloneAndOneSession({"standalone.example", std::string(8'500'000, 'x') + ".example"}, {}));
+  // 8.5 million characters: once a 70 MB hosts file the daemon refused to read back. The
+  // app's mending, which the daemon reads the file with, may drop an entry that long; one
+  // of a thousand characters is within the entries' limit and past what DNS allows.
+  d.writeSettings(standaloneAndOneSession(
+      {"standalone.example", std::string(1000, 'y') + ".example", std::string(8'500'000, 'x') + ".example"}, {}));
   // Reading 8.5 MB of settings takes a sanitized daemon on a busy machine far longer than usual.
   ASSERT_TRUE(d.startAndWait(std::chrono::minutes(2))) << d.log();
   ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "standalone.example"); }, std::chrono::minutes(2))) << d.log();
   EXPECT_LT(d.hosts().size(), 4096u);
-  EXPECT_TRUE(d.waitForLog("Left out 4 names longer than DNS allows")) << d.log().substr(0, 4096);
+  EXPECT_TRUE(d.waitForLog("names longer than DNS allows")) << d.log().substr(0, 4096);
 }
 
 TEST(DaemonHostileInput, ClearLiftsItsBlockFromAHostsFileOfAnySize) {
@@ -135,6 +138,40 @@ TEST(DaemonHostileInput, ACacheNestedDeeperThanAnyStackIsClearedAndTheDaemonAnsw
   EXPECT_TRUE(holds(d.hosts(), "standalone.example"));
   d.signal(SIGTERM);
   EXPECT_EQ(d.waitForExit(), 0) << d.log();
+}
+
+// The console user's settings file turns unreadable during a session: damaged, or
+// nested deeper than the document goes (16 MiB of "[", once 1.9 GB of the daemon's
+// memory). The daemon says so, and at the session's end the standalone block read
+// last goes back in. Once it read as "no settings" in silence, and the end lifted all.
+TEST(DaemonHostileInput, AnUnreadableSettingsFileIsSaidAndTheBlockReadLastStays) {
+  const struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"cut short", "{\"deepWorkSessions\":["},
+      {"16 MiB of [", std::string(16 * 1024 * 1024, '[')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DaemonRoot d;
+    d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+    ASSERT_TRUE(d.startAndWait()) << d.log();
+    d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
+    LinkClient app(d.socket());
+    ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+    ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "session.example"); })) << d.log();
+
+    d.writeSettingsText(c.text);
+    d.removeKeys();
+    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+    ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.")) << d.log().substr(0, 4096);
+    EXPECT_TRUE(eventually([&] { return holds(d.hosts(), "standalone.example"); })) << d.hosts();
+    EXPECT_FALSE(holds(d.hosts(), "session.example")) << d.hosts();
+    EXPECT_TRUE(d.waitForLog("Cannot read the console user's settings (")) << d.log().substr(0, 4096);
+    EXPECT_NE(d.log().find("the settings read last stay in force."), std::string::npos);
+    EXPECT_TRUE(d.running());
+  }
 }
 
 // The app writes a session's keys, then tells the daemon; killed in between, it

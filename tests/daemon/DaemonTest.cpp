@@ -63,6 +63,42 @@ TEST_F(DaemonFixture, UnreadableSettingsChangeNothingAtStartUpOrOnSettingsMessag
   EXPECT_TRUE(blocker.isRunning());
 }
 
+// A settings file that cannot be read (damaged, nested too deep, another owner's)
+// is said in the log, once for each reason, and the settings read last stay in
+// force. Once it read as "no settings" in silence, and the next session's end
+// lifted the system-level block.
+TEST_F(DaemonFixture, UnreadableSettingsAreSaidAndTheSettingsReadLastStand) {
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  settings.blockedApplicationsSettings = apps(true, true, {"standalone.app"});
+  settings.deepWorkSessions = {session(kSessionId, 1500, websites(true, true, {"s.com"}), apps(true, true, {"s.app"}))};
+  daemon.start();
+  worker.runReady();
+  storeKeys(kSessionId, "2026-03-14T09:55:00Z");
+  sendStart(kSessionId);
+  clearRecords();
+
+  settingsReadable = false;
+  defaults.clear();
+  send(R"({"deepWorkSessionHasStopped":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"standalone.com"}, {}, false}}));
+  EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"standalone.app"});
+  const QString said =
+      "Cannot read the console user's settings (unreadable settings); the settings read last stay in force.";
+  EXPECT_EQ(log.lines().count(said), 1);
+  for (int i = 0; i < 3; ++i) send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  EXPECT_EQ(log.lines().count(said), 1) << "said once";
+
+  // Read again: what it holds is in force, and the next failure is said again.
+  settingsReadable = true;
+  settings.websiteBlockerSettings = websites(true, true, {"next.com"});
+  web.calls.clear();
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"next.com"}, {}, false}}));
+  settingsReadable = false;
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  EXPECT_EQ(log.lines().count(said), 2);
+}
+
 TEST_F(DaemonFixture, MalformedMessagesAreLoggedAndDropped) {
   for (const char* text :
        {"", "not json", "[]", "{}", R"({"shutdownSystem":true})",
@@ -244,7 +280,7 @@ TEST_F(DaemonFixture, UnknownSessionDeletesTheKeysAndUnreadableSettingsLeaveThem
   storeKeys(kSessionId, "2026-03-14T10:00:00Z");
   settingsReadable = false;
   send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
-  EXPECT_TRUE(log.contains("An error occurred: unreadable settings"));
+  EXPECT_TRUE(log.contains("Cannot read the console user's settings (unreadable settings); none were read before."));
   EXPECT_EQ(defaults.string("sessionId"), kSessionId);
 
   settingsReadable = true;
@@ -277,8 +313,12 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
        true},
       {"standalone off: one stop, not two", websites(false, true, {"standalone.com"}), true, {{"stop"}}, true},
       {"standalone not at system level", websites(true, false, {"standalone.com"}), true, {{"stop"}}, true},
-      // The session is over all the same; nothing standalone is applied.
-      {"settings unreadable at the stop", websites(true, true, {"standalone.com"}), false, {{"stop"}}, false},
+      // The session is over all the same; the settings read last stand, never "no settings".
+      {"settings unreadable at the stop",
+       websites(true, true, {"standalone.com"}),
+       false,
+       {{"start", {"standalone.com"}, {}, false}},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,6 +349,7 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
     // The session's applications are let go before the standalone list is applied.
     EXPECT_LT(lines.indexOf("Stopped application blocking service in daemon."),
               lines.indexOf("Deep work session stop has been handled."));
+    EXPECT_EQ(log.contains("the settings read last stay in force."), !c.readable);
     defaults.clear();
   }
 }

@@ -180,7 +180,6 @@ TEST_F(StoredKeys, KeysThatNameNoSessionItCanReadChangeNothing) {
       {"an id no session has", kOtherId, endIn(20min), true},
       {"an end that has passed", kSessionId, endIn(-1min), true},
       {"an end that does not parse", kSessionId, "soon", true},
-      {"settings that cannot be read", kSessionId, endIn(20min), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -178,8 +178,12 @@ class DaemonRoot {
     }
   }
   void writeSettings(const Settings& settings, const std::string& user = "alice") {
+    writeSettingsText(norv::core::encodeSettings(settings), user);
+  }
+  // The settings file holding `text`, whatever it is.
+  void writeSettingsText(const std::string& text, const std::string& user = "alice") {
     const fs::path file = root_ / "home" / user / ".local/share/com.brindlelabs.norv/.settings.json";
-    norv::core::writeFileAtomically(file, norv::core::encodeSettings(settings), {0644, uid_, gid_});
+    norv::core::writeFileAtomically(file, text, {0644, uid_, gid_});
   }
   // The shared defaults as the app sees them.
   norv::core::SharedDefaults defaults(const std::string& user = "alice") const {
