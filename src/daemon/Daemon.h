@@ -57,7 +57,7 @@ struct DaemonServices {
 
 // Takes the app's notices and turns them into blocking. Messages arrive on
 // the thread of the link server; everything they change runs on the serial
-// worker.
+// worker. The stored session keys are read as the app reads them.
 class Daemon final : public QObject {
   Q_OBJECT
  public:
@@ -78,8 +78,8 @@ class Daemon final : public QObject {
   // resumed.
   void startUp();
   void launchStandaloneServices();
-  // True when a stored session was resumed (or was to be, with settings that
-  // could not be read): the start-up then applies nothing else.
+  // True when the stored keys hold a session (resumed, or to be once the settings
+  // can be read): the start-up then applies nothing else.
   bool restoreSession();
   void handleSessionStart(const std::string& sessionId);
   // From the session's website block straight to the standalone one, or to
@@ -100,18 +100,18 @@ class Daemon final : public QObject {
 
  private:
   void act(const Wishes& wishes);
+  // One look at the keys and the end of the session in force.
+  void lookAtTheKeys();
   // What is in force at system level: the core's one function, on the settings and the session in force.
   static core::SystemLevelBlocking systemLevelInForce(const core::Settings& settings,
                                                       const core::DeepWorkSession* session);
   // Sites that block nothing lift whatever is in force.
   void applyWebsites(const std::optional<core::WebsiteBlockerSettings>& websites);
   void applyApplications(const std::set<std::string>& ids);
-  enum class Enforcement { enforced, settingsUnreadable, sessionNotFound };
+  enum class Enforcement { enforced, notEnforced };
   // The session's blocking replaces whatever is in force, or whatever an earlier run left.
-  Enforcement startSessionEnforcement(const std::string& sessionId);
+  Enforcement startSessionEnforcement(const core::Settings& settings, const std::string& sessionId);
   void deleteSession();
-  // Whether that session's stored end has passed into its closing break, which is not over yet.
-  bool inClosingBreak(const core::Uuid& id, core::Date storedEnd);
   // The console user's settings, mended as the app mends them. A file that cannot be
   // read or decoded is logged, and the settings read last stay in force; none when
   // there is no file, or none was ever read.
@@ -131,7 +131,7 @@ class Daemon final : public QObject {
   // the keeper wrote back itself is what is stored then.
   void noteKeysActedOn(std::optional<StoredKeys> readBefore);
   // The session enforced, with the keys as they were just before.
-  Enforcement enforceStoredOrNoticed(const std::string& sessionId);
+  Enforcement enforceStoredOrNoticed(const core::Settings& settings, const std::string& sessionId);
   // Whether the session in force ends now: its end has come, or its keys are gone.
   // With `lookAhead`, an end due before the next look gets a look of its own.
   bool endsEnforcedSession(bool lookAhead);

@@ -171,31 +171,35 @@ TEST_F(DaemonFixture, ARestartAndAResumeLaterKeepTheEndOfTheStart) {
   }
 }
 
-TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsWithinADayOrAtTheFirstDateInsteadOfWrapping) {
+TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsWithinADayOrIsNoSessionInsteadOfWrapping) {
   // The settings file is the user's to edit: any 64-bit duration can come in. A
-  // length runs for a day at most; a sum that still cannot be made saturates.
-  using Clock = std::chrono::system_clock;
-  const Clock::time_point first = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
+  // length runs for a day at most; one of no second is no session, as the app reads it.
   struct Case {
     const char* name;
     std::int64_t seconds;
-    Clock::time_point end;
+    std::optional<norv::core::Date> end;  // none: not enforced, and the keys go
   } cases[] = {
       {"sum beyond the clock", 7'500'000'000, kNow + 24h},
       {"seconds beyond the clock", 10'000'000'000, kNow + 24h},
       {"largest", std::numeric_limits<std::int64_t>::max(), kNow + 24h},
-      {"most negative", std::numeric_limits<std::int64_t>::min(), first},
+      {"most negative", std::numeric_limits<std::int64_t>::min(), std::nullopt},
   };
   for (const auto& c : cases) {
-    settings.deepWorkSessions = {session(kSessionId, c.seconds, {}, {})};
+    SCOPED_TRACE(c.name);
+    settings.deepWorkSessions = {session(kSessionId, c.seconds, websites(true, true, {"s.com"}), {})};
     // No end stored: the daemon reckons one from the duration.
     keeper.stop();
     defaults.clear();
     defaults.put("sessionId", kSessionId);
+    web.calls.clear();
     sendStart(kSessionId);
     const auto stored = defaults.string("sessionExpiresAt");
-    ASSERT_TRUE(stored) << c.name;
-    EXPECT_EQ(norv::core::fromISO8601String(*stored), c.end) << c.name << ": " << *stored;
+    EXPECT_EQ(stored.has_value(), c.end.has_value());
+    EXPECT_EQ(web.calls.empty(), !c.end.has_value());
+    EXPECT_EQ(defaults.string("sessionId").has_value(), c.end.has_value());
+    if (stored) {
+      EXPECT_EQ(norv::core::fromISO8601String(*stored), c.end) << *stored;
+    }
   }
 }
 

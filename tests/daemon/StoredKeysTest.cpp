@@ -33,6 +33,7 @@ struct StoredKeys : DaemonFixture {
 };
 
 const Call kSessionBlock{"start", {"session.example"}, {}, false};
+const std::string kZeroId = "3B241101-E2BB-4255-8CAF-4136C566A962";
 const Call kStandaloneBlock{"start", {"standalone.example"}, {}, false};
 
 }  // namespace
@@ -140,6 +141,48 @@ TEST_F(StoredKeys, KeysLeftAfterAStopOrABreakDoNotStartTheSessionAgain) {
   }
 }
 
+// Keys whose end passed inside a closing break's leeway (the break's length and a
+// minute for the app to start it): the daemon started now and the daemon running
+// when they are stored give one answer, from one reading of the keys. Once the
+// first enforced keys 50 s past their end, the second ignored them.
+TEST_F(StoredKeys, KeysInsideAClosingBreaksLeewayGetOneAnswerOnEitherPath) {
+  struct Case {
+    const char* name;
+    std::chrono::seconds breakLength;  // as the file gives it; 0: no closing break
+    std::chrono::seconds sinceEnd;
+    bool enforced;
+  } cases[] = {
+      // The app offers a minute at the least, and mends 20 s to it: held up to 2 min past the end.
+      {"a 20-second break, 50 s after the end", 20s, 50s, true},
+      {"a 20-second break, 119 s after the end", 20s, 119s, true},
+      {"a 20-second break, 120 s after the end", 20s, 120s, false},
+      {"a 5-minute break, 4 min after the end", 300s, 240s, true},
+      {"a 5-minute break, 6 min after the end", 300s, 360s, false},
+      {"no closing break, 1 s after the end", 0s, 1s, false},
+  };
+  for (const auto& c : cases) {
+    for (const bool started : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (started ? ", a daemon started now" : ", a daemon running"));
+      auto closing = session(kSessionId, 1500, websites(true, true, {"session.example"}), apps(false, false, {}));
+      closing.breakSettings.isEnabled = c.breakLength.count() > 0;
+      closing.breakSettings.breakDurationInSeconds = c.breakLength.count();
+      settings.deepWorkSessions = {closing};
+      web.calls.clear();
+      storeKeys(kSessionId, norv::core::iso8601String(clock.wallNow() - c.sinceEnd));
+      if (started) {
+        keeper.stop();
+        EXPECT_EQ(daemon.restoreSession(), c.enforced);
+      } else {
+        worker.advance(Daemon::kKeysCheckInterval);
+      }
+      const std::vector<Call> none;
+      EXPECT_EQ(web.calls, c.enforced ? std::vector<Call>{kSessionBlock} : none);
+      removeKeys();
+      worker.advance(Daemon::kKeysCheckInterval);
+    }
+  }
+}
+
 // The keys the daemon wrote itself are those it acted on, whatever part of a
 // second the clock was in: the end is stored in whole seconds.
 TEST_F(StoredKeys, KeysTheDaemonWroteItselfDoNotStartTheSessionAgain) {
@@ -171,6 +214,8 @@ TEST_F(StoredKeys, KeysTheDaemonWroteItselfDoNotStartTheSessionAgain) {
 }
 
 TEST_F(StoredKeys, KeysThatNameNoSessionItCanReadChangeNothing) {
+  auto zero = session(kZeroId, 0, websites(true, true, {"zero.example"}), apps(false, false, {}));
+  settings.deepWorkSessions.push_back(zero);
   struct Case {
     const char* name;
     std::string id;
@@ -180,6 +225,7 @@ TEST_F(StoredKeys, KeysThatNameNoSessionItCanReadChangeNothing) {
       {"an id no session has", kOtherId, endIn(20min), true},
       {"an end that has passed", kSessionId, endIn(-1min), true},
       {"an end that does not parse", kSessionId, "soon", true},
+      {"a session of no length", kZeroId, endIn(20min), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
