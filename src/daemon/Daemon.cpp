@@ -166,7 +166,7 @@ void Daemon::didReceiveMessage(const std::string& data) {
 }
 
 void Daemon::act(const Wishes& wishes) {
-  if (wishes.stop) handleSessionStop();
+  if (wishes.stop) handleStopNotice();
   if (wishes.start) handleSessionStart(*wishes.start);
   if (wishes.closingBreak) handleBreakStart();
   if (wishes.websites || wishes.applications) handleSettingsUpdate(wishes.websites, wishes.applications);
@@ -277,6 +277,24 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const core::Settings& settin
   applyApplications(wanted.applicationIds);
   qCInfo(daemonLog, "Deep work session start has been handled.");
   return Enforcement::enforced;
+}
+
+void Daemon::handleStopNotice() {
+  const auto settings = readSettings();
+  if (settings) {
+    const auto keys = storedSessionKeys(services_.sharedDefaults);
+    const auto reading = readKeys(keys, settings->deepWorkSessions, services_.clock.wallNow());
+    // The app takes the keys out before it tells of a stop; keys the daemon wrote back
+    // itself are no word of the app's.
+    if (reading.holdsUntil && keysWrittenBackFor_ != keys.id->toString()) {
+      const std::string id = keys.id->toString();
+      qCWarning(daemonLog, "A stop came while the stored keys hold session %s until %s; its block stays.", id.c_str(),
+                core::iso8601String(*reading.holdsUntil).c_str());
+      if (!enforced_ || enforced_->id != id) enforceStoredOrNoticed(*settings, id);
+      return;
+    }
+  }
+  handleSessionStop();
 }
 
 void Daemon::handleSessionStop() {

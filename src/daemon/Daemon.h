@@ -57,7 +57,8 @@ struct DaemonServices {
 
 // Takes the app's notices and turns them into blocking. Messages arrive on
 // the thread of the link server; everything they change runs on the serial
-// worker. The stored session keys are read as the app reads them.
+// worker. What the daemon enforces follows the stored session keys, read as
+// the app reads them: a notice is a cue to look, never a session of its own.
 class Daemon final : public QObject {
   Q_OBJECT
  public:
@@ -82,6 +83,9 @@ class Daemon final : public QObject {
   // can be read): the start-up then applies nothing else.
   bool restoreSession();
   void handleSessionStart(const std::string& sessionId);
+  // A stop the stored keys contradict (they still hold their session) leaves the
+  // session's block in force: a peer's bare line does not lift it.
+  void handleStopNotice();
   // From the session's website block straight to the standalone one, or to
   // none: the sites both hold are never let through in between.
   void handleSessionStop();

@@ -259,8 +259,9 @@ TEST(DaemonEndToEnd, AStopRightBehindItsStartLeavesNoSessionBlockAndNoSessionKey
   for (int round = 1; round <= 3; ++round) {
     d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
     ASSERT_TRUE(app.notice(startNotice(kSessionId)));
-    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+    // As the app stops: the keys out, then the notice.
     d.removeKeys();
+    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
     ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.", round)) << d.log();
     // Waiting together, the start and the stop may be one task: the stop alone.
     EXPECT_TRUE(eventually([&] {

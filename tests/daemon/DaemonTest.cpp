@@ -328,6 +328,8 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
     settings.deepWorkSessions = {session(kSessionId, 60, websites(true, true, {"s.com"}), apps(true, true, {"x"}))};
     storeKeys(kSessionId, "2026-03-14T09:31:00Z");
     sendStart(kSessionId);
+    // The app takes the keys out, then tells.
+    defaults.clear();
     clearRecords();
     settingsReadable = c.readable;
 
@@ -338,7 +340,7 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
       EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"standalone.app"});
     }
     EXPECT_FALSE(keeper.sessionId());
-    // The app removes the keys itself after its notice.
+    // The app removes the keys itself.
     EXPECT_TRUE(defaults.removals().empty());
     EXPECT_TRUE(defaults.writes().empty());
     const auto lines = log.lines();
@@ -350,7 +352,6 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
     EXPECT_LT(lines.indexOf("Stopped application blocking service in daemon."),
               lines.indexOf("Deep work session stop has been handled."));
     EXPECT_EQ(log.contains("the settings read last stay in force."), !c.readable);
-    defaults.clear();
   }
 }
 
@@ -385,6 +386,7 @@ TEST_F(DaemonFixture, BreakKeepsTheSessionsBlockAndTheKeeper) {
   EXPECT_TRUE(blocker.isRunning());
   EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"x"});
   EXPECT_EQ(keeper.sessionId(), kSessionId);
+  defaults.clear();
   send(R"({"deepWorkSessionHasStopped":{}})");
   EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"standalone.com"}, {}, false}}));
   EXPECT_FALSE(blocker.isRunning());

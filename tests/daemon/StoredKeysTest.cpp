@@ -110,8 +110,8 @@ TEST_F(StoredKeys, ASessionsClosingBreakKeepsItsBlockPastItsStoredEnd) {
     pass(5min);
     EXPECT_TRUE(web.calls.empty()) << "through the break";
     if (appThere) {
-      send(R"({"deepWorkSessionHasStopped":{}})");
       removeKeys();
+      send(R"({"deepWorkSessionHasStopped":{}})");
     } else {
       pass(1min);
     }
@@ -122,23 +122,65 @@ TEST_F(StoredKeys, ASessionsClosingBreakKeepsItsBlockPastItsStoredEnd) {
   }
 }
 
-TEST_F(StoredKeys, KeysLeftAfterAStopOrABreakDoNotStartTheSessionAgain) {
+TEST_F(StoredKeys, KeysLeftAfterABreakDoNotStartTheSessionAgain) {
+  storeKeys(kSessionId, endIn(20min));
+  sendStart(kSessionId);
+  send(R"({"deepWorkSessionBreakHasStarted":{}})");
+  EXPECT_TRUE(callsAfterAWhile().empty());
+}
+
+// What the daemon enforces follows the stored keys: the app takes them out before
+// it tells of a stop, so a stop while they still hold their session is a peer's
+// word against them. Once one such line lifted the block for good (the keys were
+// marked acted on) while the app still showed the session.
+TEST_F(StoredKeys, AStopTheStoredKeysContradictLeavesTheSessionsBlock) {
+  const std::string stop = R"({"deepWorkSessionHasStopped":{}})";
   struct Case {
     const char* name;
-    const char* notice;
+    std::function<void()> before;  // what is done to the keys before the stop
+    bool lifted;                   // by the stop itself
   } cases[] = {
-      {"a stop, before the app removes the keys", R"({"deepWorkSessionHasStopped":{}})"},
-      {"a break within the session", R"({"deepWorkSessionBreakHasStarted":{}})"},
+      {"the keys stand", [] {}, false},
+      {"the keys taken out first, as the app does", [&] { removeKeys(); }, true},
+      {"the end moved into the past", [&] { storeKeys(kSessionId, endIn(-1min)); }, true},
+      {"the keys of a session of no length", [&] { storeKeys(kZeroId, endIn(20min)); }, true},
   };
+  settings.deepWorkSessions.push_back(session(kZeroId, 0, websites(true, true, {"zero.example"}), {}));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     storeKeys(kSessionId, endIn(20min));
     sendStart(kSessionId);
-    send(c.notice);
+    web.calls.clear();
+    c.before();
+    send(stop);
+    const std::vector<Call> none;
+    EXPECT_EQ(web.calls, c.lifted ? std::vector<Call>{kStandaloneBlock} : none);
+    EXPECT_EQ(log.contains("A stop came while the stored keys hold session " + QString::fromStdString(kSessionId)),
+              !c.lifted);
+    // Nor later: the keys still stand, and were not marked acted on by the stop.
     EXPECT_TRUE(callsAfterAWhile().empty());
+    // A peer's flood of stops changes nothing either (lifted, it puts the standalone block in once more).
+    for (int i = 0; i < 1000; ++i) daemon.didReceiveMessage(stop);
+    EXPECT_EQ(callsAfterAWhile(), c.lifted ? std::vector<Call>{kStandaloneBlock} : none);
+    // Once the keys go, the block goes with them.
     removeKeys();
-    worker.advance(Daemon::kKeysCheckInterval);
+    EXPECT_EQ(callsAfterAWhile(), c.lifted ? none : std::vector<Call>{kStandaloneBlock});
+    log.clear();
   }
+}
+
+// A stop whose keys name a session not in force takes that session up: the keys say
+// what runs, and the stop is no reason to leave them unread.
+TEST_F(StoredKeys, AStopWhileTheKeysNameAnotherSessionEnforcesThatSession) {
+  const auto other = session(kOtherId, 1500, websites(true, true, {"other.example"}), apps(false, false, {}));
+  settings.deepWorkSessions.push_back(other);
+  storeKeys(kSessionId, endIn(20min));
+  sendStart(kSessionId);
+  web.calls.clear();
+  storeKeys(kOtherId, endIn(20min));
+  send(R"({"deepWorkSessionHasStopped":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"other.example"}, {}, false}}));
+  EXPECT_TRUE(callsAfterAWhile().empty());
 }
 
 // Keys whose end passed inside a closing break's leeway (the break's length and a
