@@ -165,7 +165,20 @@ void Daemon::didReceiveMessage(const std::string& data) {
   }
 }
 
+void Daemon::machineDidWake() {
+  qCInfo(daemonLog, "The machine woke from sleep; looking at the session's end.");
+  notices_->fold([](Wishes& w) { w.woke = true; });
+}
+
 void Daemon::act(const Wishes& wishes) {
+  // What passed while the machine slept first: what came after the wake is about now.
+  if (wishes.woke) {
+    if (enforced_ && enforced_->end <= services_.clock.wallNow()) {
+      qCInfo(daemonLog, "Session %s ended while the machine slept; lifting its block.", enforced_->id.c_str());
+      handleSessionStop();
+    }
+    lookAtTheKeys();
+  }
   if (wishes.stop) handleStopNotice();
   if (wishes.start) handleSessionStart(*wishes.start);
   if (wishes.closingBreak) handleBreakStart();

@@ -72,6 +72,10 @@ class Daemon final : public QObject {
   // Always on the same thread. The notices waiting for the worker are one task
   // (see NoticeFolder), whatever any peer sends and however fast.
   void didReceiveMessage(const std::string& data);
+  // The machine woke from sleep; on the same thread as the messages. Timers on
+  // the steady clock did not count the sleep: a session, or its closing break,
+  // whose end passed meanwhile ends now.
+  void machineDidWake();
 
   // The steps below run on the worker.
   // The start-up goes from whatever blocks are in force straight to the ones

@@ -203,6 +203,49 @@ TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsWithinADayOrIsNoSessionInste
   }
 }
 
+// The machine sleeps through a session's end, or its closing break's: the worker's
+// timers, on the steady clock, did not count the sleep. At the wake the wall clock
+// is read and what ended meanwhile ends then, not at some later look.
+TEST_F(DaemonFixture, ASessionWhoseEndPassedInSleepEndsAtTheWake) {
+  struct Case {
+    const char* name;
+    bool closingBreak;
+    std::chrono::minutes asleep;
+    bool lifted;
+  } cases[] = {
+      {"asleep past its end", false, 60min, true},
+      {"asleep past its closing break", true, 60min, true},
+      {"asleep into its closing break", true, 27min, false},
+      {"asleep within it", false, 10min, false},
+  };
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = session(kSessionId, 1500, websites(true, true, {"s.com"}), {});
+    s.breakSettings.isEnabled = c.closingBreak;
+    s.breakSettings.breakDurationInSeconds = 300;
+    settings.deepWorkSessions = {s};
+    clock.setWallTime(kNow);
+    storeKeys(kSessionId, norv::core::iso8601String(kNow + 25min));
+    sendStart(kSessionId);
+    clearRecords();
+
+    // The wall clock moves on; the worker's time does not.
+    clock.advance(c.asleep);
+    daemon.machineDidWake();
+    EXPECT_EQ(worker.pendingReady(), 1u);
+    worker.runReady();
+    const std::vector<Call> standalone{{"start", {"standalone.com"}, {}, false}};
+    EXPECT_EQ(web.calls, c.lifted ? standalone : std::vector<Call>{});
+    EXPECT_EQ(log.contains(QString::fromStdString("Session " + kSessionId +
+                                                  " ended while the machine slept; lifting its block.")),
+              c.lifted);
+
+    defaults.clear();
+    send(R"({"deepWorkSessionHasStopped":{}})");
+  }
+}
+
 TEST(SharedDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
   const auto e0 = "2026-03-14T09:40:00Z";
   const auto e1 = "2026-03-14T09:45:00Z";
