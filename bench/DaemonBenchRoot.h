@@ -87,6 +87,33 @@ class BenchRoot {
     norv::core::writeFileAtomically(root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json",
                                     norv::core::encodeSettings(settings), {0644, uid_, gid_});
   }
+  // Settings blocking `domains_` names, one of them `marker`, and one session (kSessionId)
+  // blocking `sessionMarker` alone.
+  void writeSettingsWithSession(const std::string& marker, const std::string& sessionMarker) {
+    auto settings = norv::core::Settings::defaults();
+    auto& web = settings.websiteBlockerSettings;
+    web = websites(marker, "site", domains_);
+    const auto plain = norv::core::DeepWorkSession::makeDefault();
+    norv::core::DeepWorkSession session(*norv::core::Uuid::fromString(kSessionId), "Focus", 1500, false, web, true,
+                                        false, plain.breakSettings, plain.postureMonitoringSettings,
+                                        plain.blockedApplicationsSettings, plain.scheduleSettings, false);
+    session.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), sessionMarker}};
+    settings.deepWorkSessions = {session};
+    writeSettingsText(norv::core::encodeSettings(settings));
+  }
+  // The settings file holding `text`, whatever it is, owned by the console user.
+  void writeSettingsText(const std::string& text) {
+    norv::core::writeFileAtomically(root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json", text,
+                                    {0644, uid_, gid_});
+  }
+  static constexpr const char* kSessionId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+  // The session's keys, as the app stores them before it tells the daemon: it runs 25 minutes from now.
+  void storeSessionKeys() {
+    const std::string end = norv::core::iso8601String(std::chrono::system_clock::now() + std::chrono::minutes(25));
+    norv::core::writeFileAtomically(
+        root_ / "home/alice/.config/group.com.brindlelabs.norv/defaults.json",
+        std::string("{\"sessionId\":\"") + kSessionId + "\",\"sessionExpiresAt\":\"" + end + "\"}", {0600, uid_, gid_});
+  }
   // A session of an hour blocking `count` names at system level, one of them `marker`.
   static norv::core::DeepWorkSession session(const norv::core::Uuid& id, const std::string& marker, std::size_t count) {
     auto made = norv::core::DeepWorkSession::makeDefault();
@@ -142,10 +169,14 @@ class BenchRoot {
   fs::path socket() const { return root_ / "run/com.brindlelabs.norv.daemon.sock"; }
 
   pid_t pid() const { return pid_; }
-  long peakKiB() const {
+  long peakKiB() const { return statusKiB("VmHWM:"); }
+  long residentKiB() const { return statusKiB("VmRSS:"); }
+
+ private:
+  long statusKiB(const std::string& field) const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
     for (std::string line; std::getline(status, line);)
-      if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+      if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
     return -1;
   }
 
@@ -207,6 +238,31 @@ class HostsWatch {
   const BenchRoot& root_;
   int fd_;
 };
+inline bool sendAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// One line of the link carrying the notice `message` (its JSON text).
+inline std::string noticeLine(const std::string& message) {
+  std::string escaped;
+  for (const char c : message) {
+    if (c == '"' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return "{\"handleMessage\":\"" + escaped + "\"}\n";
+}
+
+inline std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
 
 inline int connectTo(const fs::path& path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -21,10 +21,19 @@ for seeds in tests/fuzz/seeds/*/; do
   targets=$((targets + 1))
   name=$(basename "$seeds")
   mkdir -p "$runs/$name/corpus" "$runs/$name/findings"
-  # Inputs past two messages at the limit (64 KiB each) for the targets that read whole messages.
-  max_len=()
-  case $name in native_frames | relay_protocol) max_len=(-max_len=140000) ;; esac
-  if build/fuzz/bin/fuzz_"$name" "$runs/$name/corpus" "$seeds" "${max_len[@]}" -max_total_time="$seconds" -timeout=10 \
+  # Inputs that reach each target's limits: past two lines or messages at the limit (64 KiB
+  # each) where whole lines are read, a message at the limit, and entries past their longest
+  # (2 KiB) in a settings document nested far past its bound. A set of any size takes few bytes.
+  case $name in
+    native_frames | relay_protocol | daemon_link_lines) max_len=140000 ;;
+    daemon_link_message | settings_round_trip | block_list_reader) max_len=65536 ;;
+    *) max_len=4096 ;;
+  esac
+  # Each target's words: its keys and names, and nesting past the bound in a few mutations.
+  dict=()
+  [ -f "tests/fuzz/dicts/$name.dict" ] && dict=(-dict="tests/fuzz/dicts/$name.dict")
+  if build/fuzz/bin/fuzz_"$name" "$runs/$name/corpus" "$seeds" -max_len="$max_len" "${dict[@]}" \
+       -max_total_time="$seconds" -timeout=10 \
        -rss_limit_mb=4096 -artifact_prefix="$runs/$name/findings/" -print_final_stats=1 >"$runs/$name/log" 2>&1; then
     echo "fuzz: $name: $(grep -o 'number_of_executed_units: *[0-9]*' "$runs/$name/log" | grep -o '[0-9]*$') runs, nothing found"
   else

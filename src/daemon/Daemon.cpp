@@ -1,14 +1,19 @@
 #include "daemon/Daemon.h"
 
+#include "core/domain/DecodeError.h"
 #include "core/domain/InForce.h"
 #include "core/domain/Settings.h"
-#include "core/fs/AtomicFile.h"
+#include "core/domain/SettingsRepair.h"
 #include "core/logging/LogText.h"
+#include "core/storage/DiskStorage.h"
 #include "core/storage/SharedDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
+#include "core/utils/FreeHeap.h"
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 #include "daemon/ApplicationBlocker.h"
+#include "daemon/HeldSession.h"
+#include "daemon/NoticeFolder.h"
 #include "daemon/SharedDefaultsMonitor.h"
 #include "daemon/blocking/BlockedDomains.h"
 #include "daemon/support/Log.h"
@@ -19,8 +24,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <limits>
-#include <mutex>
 #include <system_error>
 
 namespace norv::daemon {
@@ -40,61 +43,30 @@ bool blocksWebsites(const std::optional<core::WebsiteBlockerSettings>& settings)
   return settings && blocksSomething(*settings);
 }
 
-// `start` plus a duration from the user's settings file. A sum the clock
-// cannot hold ends at its last (or first) whole second instead of wrapping
-// into some other date.
-core::Date sessionEnd(core::Date start, std::int64_t durationInSeconds) {
-  using std::chrono::seconds;
-  const auto first = std::chrono::ceil<seconds>(core::Date::min()).time_since_epoch().count();
-  const auto last = std::chrono::floor<seconds>(core::Date::max()).time_since_epoch().count();
-  const auto whole = std::chrono::floor<seconds>(start);
-  std::int64_t end = 0;
-  if (__builtin_add_overflow(whole.time_since_epoch().count(), durationInSeconds, &end))
-    end = durationInSeconds > 0 ? last : first;
-  if (end >= last) return core::Date(seconds(last));
-  if (end <= first) return core::Date(seconds(first));
-  return core::Date(seconds(end)) + (start - whole);
+const core::DeepWorkSession* sessionNamed(const core::Settings& settings, const std::optional<core::Uuid>& id) {
+  if (!id) return nullptr;
+  for (const auto& candidate : settings.deepWorkSessions)
+    if (candidate.id() == *id) return &candidate;
+  return nullptr;
 }
 
-// A closing break starts at the session's end, give or take the app's moment to start it.
-constexpr std::int64_t kBreakStartLeewaySeconds = 60;
-
-// The session's end moved past its closing break: a bound on its block should the app
-// not be there to take the keys out.
-core::Date heldThroughBreak(core::Date end, std::int64_t breakSeconds) {
-  std::int64_t held = 0;
-  if (__builtin_add_overflow(std::max<std::int64_t>(breakSeconds, 0), kBreakStartLeewaySeconds, &held))
-    held = std::numeric_limits<std::int64_t>::max();
-  return sessionEnd(end, held);
-}
+// A task that read a large settings file leaves its memory freed but held.
+void giveFreeHeapBack() { core::giveFreeHeapBack(core::kLargeReadBytes); }
 
 }  // namespace
 
-struct Daemon::PendingSettingsUpdate {
-  std::mutex mutex;
-  bool taken = false;
-  bool websites = false;
-  bool applications = false;
+Daemon::Daemon(DaemonServices services)
+    : services_(std::move(services)),
+      notices_(std::make_unique<NoticeFolder>(services_.worker, [this](const Wishes& wishes) { act(wishes); })) {}
 
-  // False once the task has taken what it is to do: the notice then needs a task of its own.
-  bool add(bool website) {
-    const std::lock_guard lock(mutex);
-    if (taken) return false;
-    (website ? websites : applications) = true;
-    return true;
-  }
-  std::pair<bool, bool> take() {
-    const std::lock_guard lock(mutex);
-    taken = true;
-    return {websites, applications};
-  }
-};
-
-Daemon::Daemon(DaemonServices services) : services_(std::move(services)) {}
+Daemon::~Daemon() = default;
 
 void Daemon::start() {
   qCInfo(daemonLog, "Norv daemon starting...");
-  services_.worker.post([this] { startUp(); });
+  services_.worker.post([this] {
+    startUp();
+    giveFreeHeapBack();
+  });
   // Logged once the start-up work above has run.
   services_.worker.post([] { qCInfo(daemonLog, "Norv daemon has started."); });
   services_.worker.postAfter(kKeysCheckInterval, [this] { followStoredKeys(); });
@@ -102,6 +74,11 @@ void Daemon::start() {
 
 void Daemon::followStoredKeys() {
   services_.worker.postAfter(kKeysCheckInterval, [this] { followStoredKeys(); });
+  lookAtTheKeys();
+  giveFreeHeapBack();
+}
+
+void Daemon::lookAtTheKeys() {
   if (endsEnforcedSession(true)) return;
   const auto keys = storedKeys();
   if (keys == keysActedOn_) return;
@@ -109,21 +86,21 @@ void Daemon::followStoredKeys() {
   if (!keys) return;
   const auto id = core::Uuid::fromString(keys->id);
   if (!id) return;
-  if (keys->end <= services_.clock.wallNow()) {
+  // Only a session it can read: keys written a moment before the settings are not removed.
+  const auto settings = readSettings();
+  const auto now = services_.clock.wallNow();
+  const core::SessionKeys read{.idStored = true, .id = id, .endStored = true, .end = keys->end};
+  const auto reading = settings ? readKeys(read, settings->deepWorkSessions, now) : KeysReading{};
+  if (!reading.holdsUntil) {
     // An end moved into the past ends the session in force now, as reaching it would.
-    if (enforced_ && enforced_->id == id->toString()) {
+    if (enforced_ && enforced_->id == id->toString() && keys->end <= now) {
       qCInfo(daemonLog, "The stored end of session %s has passed; lifting its block.", enforced_->id.c_str());
       handleSessionStop();
     }
     return;
   }
-  // Only a session it can read: keys written a moment before the settings are not removed.
-  const auto settings = loadSettingsQuietly();
-  if (!settings || std::none_of(settings->deepWorkSessions.begin(), settings->deepWorkSessions.end(),
-                                [&](const core::DeepWorkSession& s) { return s.id() == *id; }))
-    return;
   qCInfo(daemonLog, "The stored keys name session %s, of which no notice came; enforcing it.", id->toString().c_str());
-  startSessionEnforcement(id->toString());
+  startSessionEnforcement(*settings, id->toString());
   noteKeysActedOn(keys);
 }
 
@@ -168,19 +145,19 @@ void Daemon::didReceiveMessage(const std::string& data) {
   qCInfo(daemonLog, "Daemon link message received.");
   switch (message.kind) {
     case DaemonLinkMessageKind::deepWorkSessionHasStarted:
-      queue([this, id = message.sessionId] { handleSessionStart(id); });
+      notices_->fold([&](Wishes& w) { w.start = message.sessionId; });
       break;
     case DaemonLinkMessageKind::trafficMonitoringSettingsDidUpdate:
-      queueSettingsUpdate(true);
+      notices_->fold([](Wishes& w) { w.websites = true; });
       break;
     case DaemonLinkMessageKind::deepWorkSessionHasStopped:
-      queue([this] { handleSessionStop(); });
+      notices_->fold([](Wishes& w) { w.stopSession(); });
       break;
     case DaemonLinkMessageKind::deepWorkSessionBreakHasStarted:
-      queue([this] { handleBreakStart(); });
+      notices_->fold([](Wishes& w) { w.closingBreak = true; });
       break;
     case DaemonLinkMessageKind::applicationBlockingSettingsDidUpdate:
-      queueSettingsUpdate(false);
+      notices_->fold([](Wishes& w) { w.applications = true; });
       break;
     case DaemonLinkMessageKind::shutdownSystem:
       shutdownSystem();
@@ -188,26 +165,30 @@ void Daemon::didReceiveMessage(const std::string& data) {
   }
 }
 
-void Daemon::queue(std::function<void()> task) {
-  // A settings notice after this one must come after it as well.
-  pendingSettings_.reset();
-  services_.worker.post(std::move(task));
+void Daemon::machineDidWake() {
+  qCInfo(daemonLog, "The machine woke from sleep; looking at the session's end.");
+  notices_->fold([](Wishes& w) { w.woke = true; });
 }
 
-void Daemon::queueSettingsUpdate(bool websites) {
-  if (pendingSettings_ && pendingSettings_->add(websites)) return;
-  auto update = std::make_shared<PendingSettingsUpdate>();
-  update->add(websites);
-  pendingSettings_ = update;
-  services_.worker.post([this, update = std::move(update)] {
-    const auto [web, applications] = update->take();
-    handleSettingsUpdate(web, applications);
-  });
+void Daemon::act(const Wishes& wishes) {
+  // What passed while the machine slept first: what came after the wake is about now.
+  if (wishes.woke) {
+    if (enforced_ && enforced_->end <= services_.clock.wallNow()) {
+      qCInfo(daemonLog, "Session %s ended while the machine slept; lifting its block.", enforced_->id.c_str());
+      handleSessionStop();
+    }
+    lookAtTheKeys();
+  }
+  if (wishes.stop) handleStopNotice();
+  if (wishes.start) handleSessionStart(*wishes.start);
+  if (wishes.closingBreak) handleBreakStart();
+  if (wishes.websites || wishes.applications) handleSettingsUpdate(wishes.websites, wishes.applications);
+  giveFreeHeapBack();
 }
 
 void Daemon::launchStandaloneServices() {
   qCInfo(daemonLog, "Launching the standalones services...");
-  const auto settings = loadSettingsQuietly();
+  const auto settings = readSettings();
   if (!settings) return;
   const auto wanted = systemLevelInForce(*settings, nullptr);
   applyWebsites(wanted.websites);
@@ -238,7 +219,7 @@ void Daemon::applyApplications(const std::set<std::string>& ids) {
 
 void Daemon::handleSettingsUpdate(bool websites, bool applications) {
   if (sessionKeyIsStored()) return;
-  const auto settings = loadSettingsQuietly();
+  const auto settings = readSettings();
   if (!settings) return;
   const auto wanted = systemLevelInForce(*settings, nullptr);
   if (websites) applyWebsites(wanted.websites);
@@ -247,65 +228,60 @@ void Daemon::handleSettingsUpdate(bool websites, bool applications) {
 
 void Daemon::handleSessionStart(const std::string& sessionId) {
   qCInfo(daemonLog, "Handling session %s start...", sessionId.c_str());
-  enforceStoredOrNoticed(sessionId);
+  const auto settings = readSettings();
+  if (!settings) {
+    qCCritical(daemonLog, "The session cannot be enforced: no settings could be read.");
+    return;
+  }
+  enforceStoredOrNoticed(*settings, sessionId);
 }
 
-Daemon::Enforcement Daemon::enforceStoredOrNoticed(const std::string& sessionId) {
+Daemon::Enforcement Daemon::enforceStoredOrNoticed(const core::Settings& settings, const std::string& sessionId) {
   auto before = storedKeys();
-  const auto enforcement = startSessionEnforcement(sessionId);
+  const auto enforcement = startSessionEnforcement(settings, sessionId);
   noteKeysActedOn(std::move(before));
   return enforcement;
 }
 
-Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId) {
+Daemon::Enforcement Daemon::startSessionEnforcement(const core::Settings& settings, const std::string& sessionId) {
   keeperWroteKeys_ = false;
-  core::Settings settings;
-  try {
-    settings = services_.loadSettingsUseCase.execute();
-  } catch (const std::exception& error) {
-    // The reason may quote the user's file.
-    qCCritical(daemonLog, "An error occurred: %s", core::escapedForLog(error.what()).c_str());
-    return Enforcement::settingsUnreadable;
-  }
   const auto id = core::Uuid::fromString(sessionId);
-  const core::DeepWorkSession* session = nullptr;
-  for (const auto& candidate : settings.deepWorkSessions) {
-    if (id && candidate.id() == *id) {
-      session = &candidate;
-      break;
-    }
-  }
+  const core::DeepWorkSession* session = sessionNamed(settings, id);
   if (!session) {
     qCInfo(daemonLog, "Session not found.");
     deleteSession();
-    return Enforcement::sessionNotFound;
+    return Enforcement::notEnforced;
+  }
+  // As the app reads it: a session with no length it could run for runs not at all.
+  const auto length = session->runLengthInSeconds();
+  if (!length || *length <= 0) {
+    qCInfo(daemonLog, "Session %s has no length it could run for; it is not enforced.", id->toString().c_str());
+    if (storedSessionKeys(services_.sharedDefaults).id == id) deleteSession();
+    return Enforcement::notEnforced;
   }
 
+  const auto now = services_.clock.wallNow();
   // The end stored by the app stands; one reckoned from now serves only when none is known.
-  const core::Date endFromNow = sessionEnd(services_.clock.wallNow(), session->runLengthInSeconds().value_or(0));
+  const core::Date endFromNow = sessionEnd(now, *length);
   const auto restored = services_.sharedDefaultsMonitor.adopt(id->toString(), endFromNow);
   if (restored.sessionId)
     keysWrittenBackFor_ = services_.sharedDefaultsMonitor.sessionId();
   else
     keysWrittenBackFor_.reset();
   keeperWroteKeys_ = restored.sessionId || restored.sessionExpiresAt;
-  const auto now = services_.clock.wallNow();
   auto end = services_.sharedDefaultsMonitor.sessionExpiresAt().value_or(endFromNow);
   // Started at the latest now, it ends no later than now plus its length, as the
   // app holds it on a resume: a later end was edited in, or the clock went back.
-  if (const auto length = session->runLengthInSeconds(); length && *length > 0) {
-    if (const auto latest = sessionEnd(now, *length); end > latest) {
-      qCInfo(daemonLog, "The stored end of session %s lies beyond its length; it ends at %s.", id->toString().c_str(),
-             core::iso8601String(latest).c_str());
-      const auto wrote = services_.sharedDefaultsMonitor.start(
-          services_.sharedDefaultsMonitor.sessionId().value_or(id->toString()), latest);
-      keeperWroteKeys_ = keeperWroteKeys_ || wrote.sessionId || wrote.sessionExpiresAt;
-      end = latest;
-    }
+  if (end > endFromNow) {
+    qCInfo(daemonLog, "The stored end of session %s lies beyond its length; it ends at %s.", id->toString().c_str(),
+           core::iso8601String(endFromNow).c_str());
+    const auto wrote = services_.sharedDefaultsMonitor.start(
+        services_.sharedDefaultsMonitor.sessionId().value_or(id->toString()), endFromNow);
+    keeperWroteKeys_ = keeperWroteKeys_ || wrote.sessionId || wrote.sessionExpiresAt;
+    end = endFromNow;
   }
   // Its closing break holds its measures too; the app takes the keys out when the break ends.
-  if (session->breakSettings.isEnabled) end = heldThroughBreak(end, session->breakSettings.breakDurationInSeconds);
-  enforced_ = Enforced{id->toString(), end, ++enforcements_};
+  enforced_ = Enforced{id->toString(), heldUntil(*session, end), ++enforcements_};
 
   // Straight from the block in force to the session's, in one write: never a
   // moment with neither. A session's measures replace the standalone ones.
@@ -316,6 +292,24 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
   return Enforcement::enforced;
 }
 
+void Daemon::handleStopNotice() {
+  const auto settings = readSettings();
+  if (settings) {
+    const auto keys = storedSessionKeys(services_.sharedDefaults);
+    const auto reading = readKeys(keys, settings->deepWorkSessions, services_.clock.wallNow());
+    // The app takes the keys out before it tells of a stop; keys the daemon wrote back
+    // itself are no word of the app's.
+    if (reading.holdsUntil && keysWrittenBackFor_ != keys.id->toString()) {
+      const std::string id = keys.id->toString();
+      qCWarning(daemonLog, "A stop came while the stored keys hold session %s until %s; its block stays.", id.c_str(),
+                core::iso8601String(*reading.holdsUntil).c_str());
+      if (!enforced_ || enforced_->id != id) enforceStoredOrNoticed(*settings, id);
+      return;
+    }
+  }
+  handleSessionStop();
+}
+
 void Daemon::handleSessionStop() {
   qCInfo(daemonLog, "Handling deep work session stop...");
   enforced_.reset();
@@ -323,8 +317,8 @@ void Daemon::handleSessionStop() {
   services_.sharedDefaultsMonitor.stop();
   // Read once, up front: the standalone block, when there is one, replaces the
   // session's in one write, so the sites both hold are never let through. Only
-  // without one (or without readable settings) does the session's block come out.
-  const auto settings = loadSettingsQuietly();
+  // without one (or without any settings ever read) does the session's block come out.
+  const auto settings = readSettings();
   std::optional<core::SystemLevelBlocking> standalone;
   if (settings) standalone = systemLevelInForce(*settings, nullptr);
   const bool standaloneBlocks = standalone && blocksWebsites(standalone->websites);
@@ -350,26 +344,21 @@ void Daemon::handleBreakStart() {
 }
 
 bool Daemon::restoreSession() {
-  const auto keys = storedKeys();
-  if (!keys) return false;
-  const auto id = core::Uuid::fromString(keys->id);
-  if (!id) return false;
-  if (keys->end < services_.clock.wallNow() && !inClosingBreak(*id, keys->end)) {
-    deleteSession();
-    return false;
+  const auto keys = storedSessionKeys(services_.sharedDefaults);
+  if (!keys.idStored) return false;
+  const auto settings = readSettings();
+  if (!settings) {
+    // Nothing to read the keys against: a session they may hold is taken up once the settings can be read.
+    return keys.id && keys.end && services_.clock.wallNow() < *keys.end;
   }
-  qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
-  return enforceStoredOrNoticed(id->toString()) != Enforcement::sessionNotFound;
-}
-
-bool Daemon::inClosingBreak(const core::Uuid& id, core::Date storedEnd) {
-  const auto settings = loadSettingsQuietly();
-  if (!settings) return false;
-  for (const auto& session : settings->deepWorkSessions) {
-    if (session.id() != id) continue;
-    const auto& closing = session.breakSettings;
-    return closing.isEnabled && services_.clock.wallNow() < heldThroughBreak(storedEnd, closing.breakDurationInSeconds);
+  const auto reading = readKeys(keys, settings->deepWorkSessions, services_.clock.wallNow());
+  if (reading.holdsUntil) {
+    qCInfo(daemonLog, "Handling session %s start...", keys.id->toString().c_str());
+    return enforceStoredOrNoticed(*settings, keys.id->toString()) == Enforcement::enforced;
   }
+  // Keys of a session that is over, or that names none it could run, are removed, as the
+  // app removes them; keys that cannot be read at all are the app's to mend.
+  if (keys.id && keys.end) deleteSession();
   return false;
 }
 
@@ -395,16 +384,35 @@ void Daemon::shutdownSystem() {
   }
 }
 
-std::optional<core::Settings> Daemon::loadSettingsQuietly() {
+std::optional<core::Settings> Daemon::readSettings() {
+  std::string reason;
   try {
-    return services_.loadSettingsUseCase.execute();
+    auto settings = services_.loadSettingsUseCase.execute();
+    // What the app would mend on loading it (a break's length among its choices, ids
+    // used twice) the daemon runs on mended as well.
+    core::repairSettings(settings);
+    lastRead_ = std::make_unique<core::Settings>(settings);
+    unreadableSaid_.clear();
+    return settings;
   } catch (const std::system_error& error) {
-    // Only an oversized file is worth a line: it is refused on purpose, and would otherwise look like a bug.
-    if (core::isTooLarge(error)) qCCritical(daemonLog, "Refused the settings file: %s.", error.what());
-    return std::nullopt;
-  } catch (const std::exception&) {
-    return std::nullopt;
+    // No file: a user who has not started Norv yet, or has removed it. Nothing is asked for.
+    if (core::isNoSuchFile(error)) {
+      lastRead_.reset();
+      return std::nullopt;
+    }
+    reason = error.what();
+  } catch (const std::exception& error) {
+    reason = error.what();
   }
+  // Never in silence, once for each reason; never as "no settings", which would lift the blocks.
+  if (reason != unreadableSaid_) {
+    unreadableSaid_ = reason;
+    // The reason may quote the user's file.
+    qCCritical(daemonLog, "Cannot read the console user's settings (%s); %s", core::escapedForLog(reason).c_str(),
+               lastRead_ ? "the settings read last stay in force." : "none were read before.");
+  }
+  if (!lastRead_) return std::nullopt;
+  return *lastRead_;
 }
 
 std::optional<Daemon::StoredKeys> Daemon::storedKeys() const {

@@ -36,7 +36,9 @@ namespace norv::daemon {
 
 class ApplicationBlocker;
 class ISerialWorker;
+class NoticeFolder;
 class SharedDefaultsMonitor;
+struct Wishes;
 
 // The services the Daemon works with. Owns nothing; the composition root
 // builds them and keeps them alive longer than the Daemon and the worker's tasks.
@@ -55,20 +57,25 @@ struct DaemonServices {
 
 // Takes the app's notices and turns them into blocking. Messages arrive on
 // the thread of the link server; everything they change runs on the serial
-// worker, in arrival order.
+// worker. What the daemon enforces follows the stored session keys, read as
+// the app reads them: a notice is a cue to look, never a session of its own.
 class Daemon final : public QObject {
   Q_OBJECT
  public:
   explicit Daemon(DaemonServices services);
+  ~Daemon() override;
 
   // Queues the start-up: the stored session resumed, or else the standalone
   // blocking. Messages may come in from the server already.
   void start();
   // The UTF-8 JSON text of one DaemonLinkMessage, as the link server tells it.
-  // Always on the same thread. A settings notice that finds one still waiting,
-  // with nothing queued after it, is folded into it: that one reads the
-  // settings later anyway, and a flood of notices costs one task, not one each.
+  // Always on the same thread. The notices waiting for the worker are one task
+  // (see NoticeFolder), whatever any peer sends and however fast.
   void didReceiveMessage(const std::string& data);
+  // The machine woke from sleep; on the same thread as the messages. Timers on
+  // the steady clock did not count the sleep: a session, or its closing break,
+  // whose end passed meanwhile ends now.
+  void machineDidWake();
 
   // The steps below run on the worker.
   // The start-up goes from whatever blocks are in force straight to the ones
@@ -76,10 +83,13 @@ class Daemon final : public QObject {
   // resumed.
   void startUp();
   void launchStandaloneServices();
-  // True when a stored session was resumed (or was to be, with settings that
-  // could not be read): the start-up then applies nothing else.
+  // True when the stored keys hold a session (resumed, or to be once the settings
+  // can be read): the start-up then applies nothing else.
   bool restoreSession();
   void handleSessionStart(const std::string& sessionId);
+  // A stop the stored keys contradict (they still hold their session) leaves the
+  // session's block in force: a peer's bare line does not lift it.
+  void handleStopNotice();
   // From the session's website block straight to the standalone one, or to
   // none: the sites both hold are never let through in between.
   void handleSessionStop();
@@ -97,22 +107,23 @@ class Daemon final : public QObject {
   void shutdownSystem();
 
  private:
-  // Posts a task on the worker; a settings notice after it gets a task of its own.
-  void queue(std::function<void()> task);
-  void queueSettingsUpdate(bool websites);
+  void act(const Wishes& wishes);
+  // One look at the keys and the end of the session in force.
+  void lookAtTheKeys();
   // What is in force at system level: the core's one function, on the settings and the session in force.
   static core::SystemLevelBlocking systemLevelInForce(const core::Settings& settings,
                                                       const core::DeepWorkSession* session);
   // Sites that block nothing lift whatever is in force.
   void applyWebsites(const std::optional<core::WebsiteBlockerSettings>& websites);
   void applyApplications(const std::set<std::string>& ids);
-  enum class Enforcement { enforced, settingsUnreadable, sessionNotFound };
+  enum class Enforcement { enforced, notEnforced };
   // The session's blocking replaces whatever is in force, or whatever an earlier run left.
-  Enforcement startSessionEnforcement(const std::string& sessionId);
+  Enforcement startSessionEnforcement(const core::Settings& settings, const std::string& sessionId);
   void deleteSession();
-  // Whether that session's stored end has passed into its closing break, which is not over yet.
-  bool inClosingBreak(const core::Uuid& id, core::Date storedEnd);
-  std::optional<core::Settings> loadSettingsQuietly();
+  // The console user's settings, mended as the app mends them. A file that cannot be
+  // read or decoded is logged, and the settings read last stay in force; none when
+  // there is no file, or none was ever read.
+  std::optional<core::Settings> readSettings();
   bool sessionKeyIsStored() const;
   // The stored id, as text, and end, when both are there and the end parses: an
   // end that does not parse names no session to take up or follow.
@@ -128,7 +139,7 @@ class Daemon final : public QObject {
   // the keeper wrote back itself is what is stored then.
   void noteKeysActedOn(std::optional<StoredKeys> readBefore);
   // The session enforced, with the keys as they were just before.
-  Enforcement enforceStoredOrNoticed(const std::string& sessionId);
+  Enforcement enforceStoredOrNoticed(const core::Settings& settings, const std::string& sessionId);
   // Whether the session in force ends now: its end has come, or its keys are gone.
   // With `lookAhead`, an end due before the next look gets a look of its own.
   bool endsEnforcedSession(bool lookAhead);
@@ -152,9 +163,10 @@ class Daemon final : public QObject {
   std::uint64_t enforcements_ = 0;
   // Set when the last enforcement made the keeper write keys back.
   bool keeperWroteKeys_ = false;
-  // The settings task still waiting on the worker, when nothing was queued after it.
-  struct PendingSettingsUpdate;
-  std::shared_ptr<PendingSettingsUpdate> pendingSettings_;
+  // The settings last read whole, and why the file last could not be read (said once).
+  std::unique_ptr<core::Settings> lastRead_;
+  std::string unreadableSaid_;
+  std::unique_ptr<NoticeFolder> notices_;
 };
 
 }  // namespace norv::daemon

@@ -6,6 +6,7 @@
 #include "daemon/ConsoleUserDaemon.h"
 #include "daemon/ConsoleUserFiles.h"
 #include "daemon/Daemon.h"
+#include "daemon/WakeWatch.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/ProcessLimits.h"
 #include "daemon/support/RootPaths.h"
@@ -16,6 +17,7 @@
 #include "ports/ConsoleUser.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 
 #include <unistd.h>
 #include <chrono>
@@ -61,6 +63,11 @@ class ConsoleUserHost {
     if (!files) return nobodyToServe();
     if (served_ && served_->user().name == files->user.name && served_->user().uid == files->user.uid) return;
     serve(*files);
+  }
+
+  // The machine woke from sleep: the served user's daemon looks at its session's end.
+  void machineDidWake() {
+    if (served_) served_->daemon().machineDidWake();
   }
 
   // At the end of the process: false when a task still runs after `grace`. It
@@ -131,6 +138,13 @@ class ConsoleUserHost {
   bool toldWaiting_ = false;
 };
 
+// Under a root of its own the daemon never reaches the machine's bus unless told to.
+QDBusConnection systemBusFor(const RootPaths& root) {
+  if (root.isSystemRoot() || qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS")) return QDBusConnection::systemBus();
+  const QString socket = QString::fromStdString(root.resolve("/run/dbus/system_bus_socket").string());
+  return QDBusConnection::connectToBus(QStringLiteral("unix:path=") + socket, QStringLiteral("norv-root-system-bus"));
+}
+
 }  // namespace
 
 std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& arguments) {
@@ -198,8 +212,13 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
     QCoreApplication::exit(0);
   });
 
+  const QDBusConnection systemBus = systemBusFor(root);
+  WakeWatch wakes(systemBus, [&host] { host.machineDidWake(); });
+  if (!wakes.start())
+    qCWarning(daemonLog, "The system bus cannot be reached: a wake from sleep is seen at the next look at the keys.");
+
   std::unique_ptr<ports::IConsoleUserWatch> watch =
-      options.consoleUser ? std::make_unique<ports::FixedConsoleUser>(*options.consoleUser) : makeWatch();
+      options.consoleUser ? std::make_unique<ports::FixedConsoleUser>(*options.consoleUser) : makeWatch(systemBus);
   if (!watch || !watch->start([&host](const std::optional<std::string>& name) { host.consoleUserIs(name); })) {
     qCCritical(daemonLog, "An error occurred: the system bus cannot be reached to find the console user.");
     qCCritical(daemonLog, "Exiting with code 1.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QStringList>
 
 #include <filesystem>
@@ -26,14 +27,15 @@ struct DaemonOptions {
 // Gives the options or an error text.
 std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& arguments);
 
-// Builds the watch that tells who sits at the console; asked only when no
-// console user is named on the command line.
-using ConsoleUserWatchFactory = std::function<std::unique_ptr<ports::IConsoleUserWatch>()>;
+// Builds the watch that tells who sits at the console, on the system bus; asked
+// only when no console user is named on the command line.
+using ConsoleUserWatchFactory = std::function<std::unique_ptr<ports::IConsoleUserWatch>(QDBusConnection systemBus)>;
 
 // The whole daemon process after QCoreApplication exists: waits for a console
 // user, serves them (and whoever takes the console after them), until SIGTERM
 // or SIGINT. SIGTERM and SIGINT must already be blocked (blockSignals) in
-// every thread. Returns the exit status.
+// every thread. Returns the exit status. The system bus is the machine's; under
+// another root, the one DBUS_SYSTEM_BUS_ADDRESS names, else the root's own socket.
 int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeWatch);
 
 }  // namespace norv::daemon

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   norv::daemon::blockSignals({SIGTERM, SIGINT});
   useUtf8Locale();
   QCoreApplication app(argc, argv);
-  return norv::daemon::runDaemon(QCoreApplication::arguments(), [] {
-    return std::make_unique<norv::linux::LogindConsoleUserWatch>(QDBusConnection::systemBus());
+  return norv::daemon::runDaemon(QCoreApplication::arguments(), [](QDBusConnection systemBus) {
+    return std::make_unique<norv::linux::LogindConsoleUserWatch>(std::move(systemBus));
   });
 }

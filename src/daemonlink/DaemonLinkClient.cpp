@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <nlohmann/json.hpp>
 
+#include "core/domain/JsonDepth.h"
+
 #include <algorithm>
 
 namespace norv::daemonlink {
@@ -88,15 +90,16 @@ bool DaemonLinkClient::writeLine(const QByteArray& line, QString* failure) {
   return false;
 }
 
-void DaemonLinkClient::send(const DaemonLinkMessage& message) {
+std::optional<QString> DaemonLinkClient::send(const DaemonLinkMessage& message) {
   nlohmann::json request = {{"handleMessage", encodeDaemonLinkMessage(message)}};
   const QByteArray line = QByteArray::fromStdString(request.dump() + "\n");
   QString failure;
-  if (writeLine(line, &failure)) return;
+  if (writeLine(line, &failure)) return std::nullopt;
   // The connection was gone (the daemon restarted, say): connect once more and resend.
   connectToServer();
-  if (writeLine(line, &failure)) return;
+  if (writeLine(line, &failure)) return std::nullopt;
   qCCritical(log_).noquote() << "Could not send a message to the daemon:" << failure;
+  return failure;
 }
 
 void DaemonLinkClient::pingServer(PingCompletion done) {
@@ -136,8 +139,10 @@ void DaemonLinkClient::onReadyRead() {
   for (qsizetype end = buffer_.indexOf('\n'); end >= 0; end = buffer_.indexOf('\n')) {
     QByteArray line = buffer_.left(end);
     buffer_.remove(0, end + 1);
-    auto reply = nlohmann::json::parse(line.toStdString(), nullptr, false);
-    if (!reply.is_object() || !reply.contains("ping")) {
+    const auto reply =
+        core::json_detail::parseWithin(std::string_view(line.constData(), static_cast<std::size_t>(line.size())),
+                                       core::json_detail::kMaxSmallDocumentDepth);
+    if (!reply || !reply->is_object() || !reply->contains("ping")) {
       qCWarning(log_) << "Unexpected reply from the daemon link server.";
       continue;
     }

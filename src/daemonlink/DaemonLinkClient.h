@@ -36,10 +36,10 @@ class IDaemonLinkClient {
   // Connects when there is no live connection (one the daemon closed counts as
   // none, even before the event loop has seen it go). Never fails towards the caller.
   virtual void connect() = 0;
-  // Fire and forget. A connection found gone (the daemon restarted) is made again
-  // once and the message sent on it; one that still cannot be delivered is logged
-  // and dropped.
-  virtual void send(const DaemonLinkMessage& message) = 0;
+  // No reply is awaited. A connection found gone (the daemon restarted) is made again
+  // once and the message sent on it; one that still cannot be handed to the daemon's
+  // socket is logged, and its reason given back (none once the line was handed over).
+  [[nodiscard]] virtual std::optional<QString> send(const DaemonLinkMessage& message) = 0;
   // Whether a connection is up (after connect, whether it succeeded).
   virtual bool isConnected() const = 0;
   // `done` gets nothing when the daemon answered, serverUnavailable when it did
@@ -58,7 +58,7 @@ class DaemonLinkClient final : public QObject, public IDaemonLinkClient {
   ~DaemonLinkClient() override;
 
   void connect() override;
-  void send(const DaemonLinkMessage& message) override;
+  [[nodiscard]] std::optional<QString> send(const DaemonLinkMessage& message) override;
   void pingServer(PingCompletion done) override;
 
   bool isConnected() const override;

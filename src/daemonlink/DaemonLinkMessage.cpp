@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/domain/JsonDepth.h"
 #include "core/utils/Uuid.h"
 
 namespace norv::daemonlink {
@@ -57,9 +58,11 @@ std::string encodeDaemonLinkMessage(const DaemonLinkMessage& message) {
 DaemonLinkMessage decodeDaemonLinkMessage(std::string_view text) {
   nlohmann::json root;
   try {
-    root = nlohmann::json::parse(text);
+    root = core::json_detail::parseBounded(text, core::json_detail::kMaxSmallDocumentDepth);
   } catch (const nlohmann::json::exception& e) {
     throw DaemonLinkMessageDecodingError(std::string("The given data was not valid JSON: ") + e.what());
+  } catch (const core::json_detail::TooDeep& e) {
+    throw DaemonLinkMessageDecodingError("The given data was " + core::json_detail::tooDeepText(e.maxDepth) + ".");
   }
   if (!root.is_object()) throw DaemonLinkMessageDecodingError("Expected to decode a dictionary.");
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "core/domain/JsonDepth.h"
 #include "core/time/QtTimerFactory.h"
 #include "daemonlink/RefusalLog.h"
 
@@ -215,8 +216,11 @@ void DaemonLinkServer::onReadyRead(std::uint64_t id) {
 
 bool DaemonLinkServer::handleLine(std::uint64_t id, const QByteArray& line) {
   if (line.trimmed().isEmpty()) return true;
-  // Invalid JSON, including text that is not UTF-8, parses as discarded.
-  auto request = nlohmann::json::parse(line.toStdString(), nullptr, false);
+  // Invalid JSON (text that is not UTF-8, or nested past a few levels) is no request.
+  const auto parsed =
+      core::json_detail::parseWithin(std::string_view(line.constData(), static_cast<std::size_t>(line.size())),
+                                     core::json_detail::kMaxSmallDocumentDepth);
+  const nlohmann::json request = parsed ? *parsed : nlohmann::json();
   if (request.is_object() && request.size() == 1) {
     if (auto it = request.find("handleMessage"); it != request.end() && it->is_string()) {
       emit messageReceived(it->get<std::string>());

@@ -292,7 +292,11 @@ std::optional<QString> DaemonManager::sendNow(const daemonlink::DaemonLinkMessag
     services_.crashReporter.report(error.toStdString());
     return QStringLiteral("An error occurred when sending message to daemon: %1").arg(error);
   }
-  services_.daemonLink.send(message);
+  // A line the daemon's socket would not take is no message sent: the caller's delivery check must see it.
+  if (const std::optional<QString> failure = services_.daemonLink.send(message)) {
+    ++droppedMessages_;
+    return QStringLiteral("An error occurred when sending message to daemon: %1").arg(*failure);
+  }
   qCInfo(lcNorvApp, "Message has successfully been sent to daemon.");
   return std::nullopt;
 }

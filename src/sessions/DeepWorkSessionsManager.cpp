@@ -258,14 +258,15 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
 QCoro::Task<> DeepWorkSessionsManager::stop() {
   const std::uint64_t run = ++run_;
   QPointer<DeepWorkSessionsManager> self(this);
-  co_await services_.daemon.send(daemonlink::DaemonLinkMessage::deepWorkSessionHasStopped());
-  if (!self) co_return;
+  // The keys go first: the daemon holds a session's block while they stand, whatever it is told.
   try {
     services_.sharedDefaults.setAll(
         {{std::string(keys::kSessionId), std::nullopt}, {std::string(keys::kSessionExpiresAt), std::nullopt}});
   } catch (const std::system_error& error) {
     qCCritical(lcNorvApp) << "The deep work session's keys could not be removed:" << error.what();
   }
+  co_await services_.daemon.send(daemonlink::DaemonLinkMessage::deepWorkSessionHasStopped());
+  if (!self) co_return;
   sessionTimer_.cancel();
   if (sleepWatch_) sleepWatch_->stopWatching();
   try {

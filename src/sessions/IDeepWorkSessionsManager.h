@@ -53,7 +53,7 @@ class IDeepWorkSessionsManager : public QObject {
   // later failure (posture monitoring, the blockers) stops the half-started
   // session and reaches the caller.
   virtual QCoro::Task<> start(core::DeepWorkSession session) = 0;
-  // Ends whatever is recorded: tells the daemon, removes the keys, lifts the
+  // Ends whatever is recorded: removes the keys, tells the daemon, lifts the
   // session's measures and tells sessionStopped. Never fails.
   virtual QCoro::Task<> stop() = 0;
   // Takes up the recorded session after a relaunch until its stored expiry; an

@@ -259,13 +259,15 @@ TEST(DaemonEndToEnd, AStopRightBehindItsStartLeavesNoSessionBlockAndNoSessionKey
   for (int round = 1; round <= 3; ++round) {
     d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
     ASSERT_TRUE(app.notice(startNotice(kSessionId)));
-    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+    // As the app stops: the keys out, then the notice.
     d.removeKeys();
+    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
     ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.", round)) << d.log();
-    // One for the session, one for the standalone blocking put back.
-    ASSERT_TRUE(d.waitForLog("Successfully blocking websites.", 1 + 2 * round)) << d.log();
-    EXPECT_EQ(d.hosts().find("\tsession.example"), std::string::npos) << d.hosts();
-    EXPECT_NE(d.hosts().find("0.0.0.0\tstandalone.example"), std::string::npos) << d.hosts();
+    // Waiting together, the start and the stop may be one task: the stop alone.
+    EXPECT_TRUE(eventually([&] {
+      return d.hosts().find("\tsession.example") == std::string::npos &&
+             d.hosts().find("0.0.0.0\tstandalone.example") != std::string::npos;
+    })) << d.hosts();
     // The app could start its next session: no "sessionId" stays behind.
     EXPECT_FALSE(d.defaults().string("sessionId")) << "round " << round;
   }

@@ -35,11 +35,13 @@ TEST(DaemonFaults, AHugeSparseSettingsFileIsRefusedWithBoundedMemory) {
   // 4 GiB that cost no disk space; the owner is still alice.
   ASSERT_EQ(::truncate(d.settingsFile().c_str(), 4LL << 30), 0);
   ASSERT_TRUE(d.startAndWait()) << d.log();
-  EXPECT_NE(d.log().find("Refused the settings file:"), std::string::npos) << d.log();
+  const std::string refused = "Cannot read the console user's settings (";
+  EXPECT_NE(d.log().find(refused), std::string::npos) << d.log();
   LinkClient app(d.socket());
   ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
-  ASSERT_TRUE(app.ping());
-  ASSERT_TRUE(d.waitForLog("Refused the settings file:", 2)) << d.log();
+  ASSERT_TRUE(app.notice(startNotice(kUnknownId)));
+  ASSERT_TRUE(d.waitForLog("The session cannot be enforced: no settings could be read.")) << d.log();
+  EXPECT_EQ(countOf(d.log(), refused), 1) << "said once for the same reason";
   EXPECT_LT(peakKiB(d.pid()), 200 * 1024) << d.log();
   EXPECT_EQ(d.hosts(), kHosts);  // nothing applied from a file it did not read
 }

@@ -52,13 +52,16 @@ TEST(DaemonHostileInput, ASiteListOverTheLimitIsRefusedAndTheBlockInForceCanStil
 
 TEST(DaemonHostileInput, ANameLongerThanDnsAllowsIsLeftOutOfTheHostsFile) {
   DaemonRoot d;
-  // 8.5 million characters: once a 70 MB hosts file the daemon refused to read back.
-  d.writeSettings(standaloneAndOneSession({"standalone.example", std::string(8'500'000, 'x') + ".example"}, {}));
+  // 8.5 million characters: once a 70 MB hosts file the daemon refused to read back. The
+  // app's mending, which the daemon reads the file with, may drop an entry that long; one
+  // of a thousand characters is within the entries' limit and past what DNS allows.
+  d.writeSettings(standaloneAndOneSession(
+      {"standalone.example", std::string(1000, 'y') + ".example", std::string(8'500'000, 'x') + ".example"}, {}));
   // Reading 8.5 MB of settings takes a sanitized daemon on a busy machine far longer than usual.
   ASSERT_TRUE(d.startAndWait(std::chrono::minutes(2))) << d.log();
   ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "standalone.example"); }, std::chrono::minutes(2))) << d.log();
   EXPECT_LT(d.hosts().size(), 4096u);
-  EXPECT_TRUE(d.waitForLog("Left out 4 names longer than DNS allows")) << d.log().substr(0, 4096);
+  EXPECT_TRUE(d.waitForLog("names longer than DNS allows")) << d.log().substr(0, 4096);
 }
 
 TEST(DaemonHostileInput, ClearLiftsItsBlockFromAHostsFileOfAnySize) {
@@ -137,6 +140,40 @@ TEST(DaemonHostileInput, ACacheNestedDeeperThanAnyStackIsClearedAndTheDaemonAnsw
   EXPECT_EQ(d.waitForExit(), 0) << d.log();
 }
 
+// The console user's settings file turns unreadable during a session: damaged, or
+// nested deeper than the document goes (16 MiB of "[", once 1.9 GB of the daemon's
+// memory). The daemon says so, and at the session's end the standalone block read
+// last goes back in. Once it read as "no settings" in silence, and the end lifted all.
+TEST(DaemonHostileInput, AnUnreadableSettingsFileIsSaidAndTheBlockReadLastStays) {
+  const struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"cut short", "{\"deepWorkSessions\":["},
+      {"16 MiB of [", std::string(16 * 1024 * 1024, '[')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DaemonRoot d;
+    d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+    ASSERT_TRUE(d.startAndWait()) << d.log();
+    d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
+    LinkClient app(d.socket());
+    ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+    ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "session.example"); })) << d.log();
+
+    d.writeSettingsText(c.text);
+    d.removeKeys();
+    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+    ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.")) << d.log().substr(0, 4096);
+    EXPECT_TRUE(eventually([&] { return holds(d.hosts(), "standalone.example"); })) << d.hosts();
+    EXPECT_FALSE(holds(d.hosts(), "session.example")) << d.hosts();
+    EXPECT_TRUE(d.waitForLog("Cannot read the console user's settings (")) << d.log().substr(0, 4096);
+    EXPECT_NE(d.log().find("the settings read last stay in force."), std::string::npos);
+    EXPECT_TRUE(d.running());
+  }
+}
+
 // The app writes a session's keys, then tells the daemon; killed in between, it
 // never told. The daemon follows the keys: they name a session it can read.
 TEST(DaemonHostileInput, KeysStoredWithoutANoticeBringTheirSessionsBlock) {
@@ -183,12 +220,13 @@ TEST(DaemonHostileInput, PeersThatPingAndCloseAtOnceLeaveItAnswering) {
   EXPECT_TRUE(d.running());
 }
 
-// A user's process floods the daemon with valid settings notices over several
-// connections. Once each notice was a task of its own (the settings read, the
-// hosts file, the filter and the name caches): memory grew without end, and a
-// session's start waited minutes behind them. Held by a slow filter tool, the
-// worker must find the whole flood folded into one task ahead of the start.
-TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) {
+// A user's process floods the daemon with valid notices of every kind over several
+// connections: settings notices, stops and breaks. Once each stop (and each notice
+// after another kind) was a task of its own (the settings read, the hosts file, the
+// filter and the name caches): memory grew without end, and a session's start waited
+// minutes behind them. Held by a slow filter tool, the worker must find the whole
+// flood folded into one task, the start with it.
+TEST(DaemonHostileInput, AFloodOfNoticesOfEveryKindIsOneTaskWithASessionsStart) {
   DaemonRoot d;
   d.gateFilterTool();
   d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
@@ -212,13 +250,11 @@ TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) 
   for (int c = 0; c < kConnections; ++c) {
     peers.emplace_back([&, c] {
       LinkClient peer(d.socket());
-      const std::string notice =
-          nlohmann::json{{"handleMessage", c % 2 ? R"({"trafficMonitoringSettingsDidUpdate":{}})"
-                                                 : R"({"applicationBlockingSettingsDidUpdate":{}})"}}
-              .dump() +
-          "\n";
+      const char* kinds[] = {R"({"trafficMonitoringSettingsDidUpdate":{}})", R"({"deepWorkSessionHasStopped":{}})",
+                             R"({"applicationBlockingSettingsDidUpdate":{}})",
+                             R"({"deepWorkSessionBreakHasStarted":{}})"};
       std::string batch;
-      for (int i = 0; i < 100; ++i) batch += notice;
+      for (int i = 0; i < 100; ++i) batch += nlohmann::json{{"handleMessage", kinds[(c + i) % 4]}}.dump() + "\n";
       bool ok = true;
       for (int i = 0; i < kNoticesEach / 100 && ok; ++i) ok = peer.writeRaw(batch);
       if (ok) ++written;
@@ -238,7 +274,7 @@ TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) 
 
   fs::remove(d.filterGate());
   ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "session.example"); }, 120s)) << d.log().substr(0, 4096);
-  // The folded settings task, and the start.
+  // The folded task: the last stop (the standalone block again, unchanged), and the start.
   EXPECT_LE(countOf(d.log(), "Starting to block websites..."), blocksBefore + 2) << d.log().substr(0, 4096);
   EXPECT_TRUE(d.running());
   EXPECT_TRUE(app.ping());

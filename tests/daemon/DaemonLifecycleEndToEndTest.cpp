@@ -1,10 +1,13 @@
 // The real daemon binary in a temporary root, over its life: restarted during a
 // session and a session ended while another thread keeps reading the hosts
 // file, a standalone setting changed under a session, and no console user until
-// a fake logind on a private system bus announces one, then another.
+// a fake logind on a private system bus announces one, then another; and a sleep
+// through a session's end, told by logind's PrepareForSleep on that bus.
 #include "tests/daemon/support/DaemonRoot.h"
 #include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateDBus.h"
+
+#include <QDBusMessage>
 
 #include <atomic>
 #include <sstream>
@@ -366,4 +369,48 @@ TEST_F(DaemonAtTheConsole, AfterAConsoleSwitchOnlyTheNewUsersDaemonHearsTheApp) 
   EXPECT_TRUE(bob.ping());
   EXPECT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\tbob.example") != std::string::npos; }))
       << d.hosts();
+}
+
+// A laptop sleeps through a session's end: the worker's timers, on the steady clock,
+// did not count the sleep. logind's PrepareForSleep(false) makes the daemon read the
+// wall clock at the wake: the session ends then, its block lifted. The worker is held
+// by a slow filter tool through the "sleep", so that no look at the keys comes first.
+TEST(DaemonLifecycle, ASessionWhoseEndPassedWhileTheMachineSleptEndsAtTheWake) {
+  norv::test::PrivateDBus bus;
+  QDBusConnection logind = bus.connect("logind");
+  ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+  const auto prepareForSleep = [&](bool sleeping) {
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                   QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
+    signal << sleeping;
+    return logind.send(signal);
+  };
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  d.gateFilterTool();
+  d.startOnSystemBus(bus.address().toStdString());
+  ASSERT_TRUE(d.waitForLog("Norv daemon has started.")) << d.log();
+  ASSERT_TRUE(eventually([&] { return d.hosts().find("0.0.0.0\tstandalone.example") != std::string::npos; }))
+      << d.log();
+
+  // The session starts; its block is held in the filter tool while the machine sleeps.
+  writeFile(d.filterGate(), "");
+  const norv::core::Date end = std::chrono::ceil<std::chrono::seconds>(std::chrono::system_clock::now() + 4s);
+  d.storeKeys(kSessionId, norv::core::iso8601String(end));
+  LinkClient app(d.socket());
+  ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+  ASSERT_TRUE(eventually([&] { return fs::exists(d.filterHeld()); })) << d.log();
+  ASSERT_TRUE(prepareForSleep(true));
+  ASSERT_TRUE(eventually([&] { return std::chrono::system_clock::now() > end + 1s; }, 30s));
+  ASSERT_TRUE(prepareForSleep(false));
+  ASSERT_TRUE(d.waitForLog("The machine woke from sleep; looking at the session's end.")) << d.log();
+
+  fs::remove(d.filterGate());
+  ASSERT_TRUE(eventually([&] { return d.hosts().find("\tsession.example") == std::string::npos; })) << d.log();
+  EXPECT_NE(d.hosts().find("0.0.0.0\tstandalone.example"), std::string::npos) << d.hosts();
+  const std::string ended = "Session " + kSessionId + " ended while the machine slept; lifting its block.";
+  EXPECT_TRUE(d.waitForLog(ended)) << d.log();
+  EXPECT_EQ(countOf(d.log(), "has reached its stored end"), 0) << "the wake ended it, not a later look";
+  EXPECT_TRUE(d.running());
 }

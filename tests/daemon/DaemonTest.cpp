@@ -63,6 +63,42 @@ TEST_F(DaemonFixture, UnreadableSettingsChangeNothingAtStartUpOrOnSettingsMessag
   EXPECT_TRUE(blocker.isRunning());
 }
 
+// A settings file that cannot be read (damaged, nested too deep, another owner's)
+// is said in the log, once for each reason, and the settings read last stay in
+// force. Once it read as "no settings" in silence, and the next session's end
+// lifted the system-level block.
+TEST_F(DaemonFixture, UnreadableSettingsAreSaidAndTheSettingsReadLastStand) {
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  settings.blockedApplicationsSettings = apps(true, true, {"standalone.app"});
+  settings.deepWorkSessions = {session(kSessionId, 1500, websites(true, true, {"s.com"}), apps(true, true, {"s.app"}))};
+  daemon.start();
+  worker.runReady();
+  storeKeys(kSessionId, "2026-03-14T09:55:00Z");
+  sendStart(kSessionId);
+  clearRecords();
+
+  settingsReadable = false;
+  defaults.clear();
+  send(R"({"deepWorkSessionHasStopped":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"standalone.com"}, {}, false}}));
+  EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"standalone.app"});
+  const QString said =
+      "Cannot read the console user's settings (unreadable settings); the settings read last stay in force.";
+  EXPECT_EQ(log.lines().count(said), 1);
+  for (int i = 0; i < 3; ++i) send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  EXPECT_EQ(log.lines().count(said), 1) << "said once";
+
+  // Read again: what it holds is in force, and the next failure is said again.
+  settingsReadable = true;
+  settings.websiteBlockerSettings = websites(true, true, {"next.com"});
+  web.calls.clear();
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"next.com"}, {}, false}}));
+  settingsReadable = false;
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  EXPECT_EQ(log.lines().count(said), 2);
+}
+
 TEST_F(DaemonFixture, MalformedMessagesAreLoggedAndDropped) {
   for (const char* text :
        {"", "not json", "[]", "{}", R"({"shutdownSystem":true})",
@@ -94,8 +130,8 @@ TEST_F(DaemonFixture, SettingsMessagesAreIgnoredWhileASessionKeyIsStored) {
 
 // A user's process can send settings notices without end: those that wait
 // together are one task, which reads the settings after the last of them came.
-// A notice after another message still comes after it, and one that comes while
-// the task runs gets a task of its own.
+// A start among them runs with them (the settings after it find its keys), and
+// a notice that comes while the task runs gets a task of its own.
 TEST_F(DaemonFixture, SettingsNoticesWaitingTogetherAreOneTask) {
   settings.websiteBlockerSettings = websites(true, true, {"a.com"});
   settings.blockedApplicationsSettings = apps(true, true, {"x"});
@@ -117,13 +153,11 @@ TEST_F(DaemonFixture, SettingsNoticesWaitingTogetherAreOneTask) {
   for (int i = 0; i < 100; ++i) daemon.didReceiveMessage(web1);
   daemon.didReceiveMessage(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
   for (int i = 0; i < 100; ++i) daemon.didReceiveMessage(web1);
-  EXPECT_EQ(worker.pendingReady(), 3u);
+  EXPECT_EQ(worker.pendingReady(), 1u);
   worker.runReady();
-  // Those after the start find its keys stored and change nothing.
-  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, {"start", {"s.com"}, {}, false}}))
-      << "the start is not skipped over";
-  send(R"({"deepWorkSessionHasStopped":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"s.com"}, {}, false}})) << "the start is not skipped over";
   defaults.clear();
+  send(R"({"deepWorkSessionHasStopped":{}})");
 
   web.calls.clear();
   web.duringStart = [&] {
@@ -132,6 +166,46 @@ TEST_F(DaemonFixture, SettingsNoticesWaitingTogetherAreOneTask) {
   };
   send(web1);
   EXPECT_EQ(web.calls, (std::vector<Call>{standalone, later}));
+}
+
+// Whatever a user's process sends, and however fast: 100,000 stops, then settings
+// and break notices in turn, wait as one task on a stalled worker, and a start
+// sent after them runs with that task, before anything else. A flood that comes
+// while a task runs is one more task, the start with it.
+TEST_F(DaemonFixture, AFloodOfNoticesOfEveryKindIsOneTaskAndAStartAfterItRunsNext) {
+  settings.websiteBlockerSettings = websites(true, true, {"a.com"});
+  settings.deepWorkSessions = {session(kSessionId, 600, websites(true, true, {"s.com"}), {})};
+  const std::string stop = R"({"deepWorkSessionHasStopped":{}})";
+  const std::string notices[] = {R"({"trafficMonitoringSettingsDidUpdate":{}})",
+                                 R"({"deepWorkSessionBreakHasStarted":{}})",
+                                 R"({"applicationBlockingSettingsDidUpdate":{}})", stop};
+  const std::string start = R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})";
+  const Call standalone{"start", {"a.com"}, {}, false};
+  const Call sessionBlock{"start", {"s.com"}, {}, false};
+
+  for (int i = 0; i < 100'000; ++i) daemon.didReceiveMessage(stop);
+  for (int i = 0; i < 20'000; ++i) daemon.didReceiveMessage(notices[i % 4]);
+  EXPECT_EQ(worker.pendingReady(), 1u);
+  daemon.didReceiveMessage(start);
+  EXPECT_EQ(worker.pendingReady(), 1u);
+  EXPECT_EQ(worker.runReady(), 1) << "the start ran with the flood's one task";
+  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, sessionBlock}));
+  EXPECT_EQ(defaults.string("sessionId"), kSessionId);
+
+  // The session runs: a flood while a task runs waits as one task, the start after it in it.
+  defaults.clear();
+  keeper.stop();
+  web.calls.clear();
+  std::size_t waitingDuringTheFlood = 0;
+  web.duringStart = [&] {
+    for (int i = 0; i < 100'000; ++i) daemon.didReceiveMessage(i % 2 ? stop : notices[i % 4]);
+    waitingDuringTheFlood = worker.pendingReady();
+    daemon.didReceiveMessage(start);
+  };
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  EXPECT_EQ(waitingDuringTheFlood, 1u);
+  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, standalone, sessionBlock}));
+  EXPECT_EQ(worker.pendingReady(), 0u);
 }
 
 TEST_F(DaemonFixture, SessionStartEnforcesTheSessionsOwnBlockingAndKeepsTheKeys) {
@@ -206,7 +280,7 @@ TEST_F(DaemonFixture, UnknownSessionDeletesTheKeysAndUnreadableSettingsLeaveThem
   storeKeys(kSessionId, "2026-03-14T10:00:00Z");
   settingsReadable = false;
   send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
-  EXPECT_TRUE(log.contains("An error occurred: unreadable settings"));
+  EXPECT_TRUE(log.contains("Cannot read the console user's settings (unreadable settings); none were read before."));
   EXPECT_EQ(defaults.string("sessionId"), kSessionId);
 
   settingsReadable = true;
@@ -239,8 +313,12 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
        true},
       {"standalone off: one stop, not two", websites(false, true, {"standalone.com"}), true, {{"stop"}}, true},
       {"standalone not at system level", websites(true, false, {"standalone.com"}), true, {{"stop"}}, true},
-      // The session is over all the same; nothing standalone is applied.
-      {"settings unreadable at the stop", websites(true, true, {"standalone.com"}), false, {{"stop"}}, false},
+      // The session is over all the same; the settings read last stand, never "no settings".
+      {"settings unreadable at the stop",
+       websites(true, true, {"standalone.com"}),
+       false,
+       {{"start", {"standalone.com"}, {}, false}},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,6 +328,8 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
     settings.deepWorkSessions = {session(kSessionId, 60, websites(true, true, {"s.com"}), apps(true, true, {"x"}))};
     storeKeys(kSessionId, "2026-03-14T09:31:00Z");
     sendStart(kSessionId);
+    // The app takes the keys out, then tells.
+    defaults.clear();
     clearRecords();
     settingsReadable = c.readable;
 
@@ -260,7 +340,7 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
       EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"standalone.app"});
     }
     EXPECT_FALSE(keeper.sessionId());
-    // The app removes the keys itself after its notice.
+    // The app removes the keys itself.
     EXPECT_TRUE(defaults.removals().empty());
     EXPECT_TRUE(defaults.writes().empty());
     const auto lines = log.lines();
@@ -271,7 +351,7 @@ TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
     // The session's applications are let go before the standalone list is applied.
     EXPECT_LT(lines.indexOf("Stopped application blocking service in daemon."),
               lines.indexOf("Deep work session stop has been handled."));
-    defaults.clear();
+    EXPECT_EQ(log.contains("the settings read last stay in force."), !c.readable);
   }
 }
 
@@ -279,12 +359,19 @@ TEST_F(DaemonFixture, KeysPutBackForASessionTheAppHadAlreadyStoppedGoAwayWithThe
   settings.deepWorkSessions = {session(kSessionId, 60, {}, {})};
   // Start and stop were sent at once; the app removed the keys before the
   // daemon got to the start.
-  daemon.didReceiveMessage(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
-  daemon.didReceiveMessage(R"({"deepWorkSessionHasStopped":{}})");
-  worker.runReady();
-  EXPECT_EQ(defaults.writes(), (std::vector<std::string>{"sessionId", "sessionExpiresAt"}));
-  EXPECT_FALSE(defaults.string("sessionId"));
-  EXPECT_FALSE(defaults.string("sessionExpiresAt"));
+  for (const bool together : {true, false}) {
+    SCOPED_TRACE(together ? "waiting together: the stop alone" : "the start taken before the stop came");
+    defaults.clearRecords();
+    daemon.didReceiveMessage(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+    if (!together) worker.runReady();
+    daemon.didReceiveMessage(R"({"deepWorkSessionHasStopped":{}})");
+    worker.runReady();
+    const std::vector<std::string> writtenBack =
+        together ? std::vector<std::string>{} : std::vector<std::string>{"sessionId", "sessionExpiresAt"};
+    EXPECT_EQ(defaults.writes(), writtenBack);
+    EXPECT_FALSE(defaults.string("sessionId"));
+    EXPECT_FALSE(defaults.string("sessionExpiresAt"));
+  }
 }
 
 // The session's closing break keeps its measures, as the app keeps them, until the stop after it.
@@ -299,6 +386,7 @@ TEST_F(DaemonFixture, BreakKeepsTheSessionsBlockAndTheKeeper) {
   EXPECT_TRUE(blocker.isRunning());
   EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"x"});
   EXPECT_EQ(keeper.sessionId(), kSessionId);
+  defaults.clear();
   send(R"({"deepWorkSessionHasStopped":{}})");
   EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"standalone.com"}, {}, false}}));
   EXPECT_FALSE(blocker.isRunning());

@@ -171,31 +171,78 @@ TEST_F(DaemonFixture, ARestartAndAResumeLaterKeepTheEndOfTheStart) {
   }
 }
 
-TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsWithinADayOrAtTheFirstDateInsteadOfWrapping) {
+TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsWithinADayOrIsNoSessionInsteadOfWrapping) {
   // The settings file is the user's to edit: any 64-bit duration can come in. A
-  // length runs for a day at most; a sum that still cannot be made saturates.
-  using Clock = std::chrono::system_clock;
-  const Clock::time_point first = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
+  // length runs for a day at most; one of no second is no session, as the app reads it.
   struct Case {
     const char* name;
     std::int64_t seconds;
-    Clock::time_point end;
+    std::optional<norv::core::Date> end;  // none: not enforced, and the keys go
   } cases[] = {
       {"sum beyond the clock", 7'500'000'000, kNow + 24h},
       {"seconds beyond the clock", 10'000'000'000, kNow + 24h},
       {"largest", std::numeric_limits<std::int64_t>::max(), kNow + 24h},
-      {"most negative", std::numeric_limits<std::int64_t>::min(), first},
+      {"most negative", std::numeric_limits<std::int64_t>::min(), std::nullopt},
   };
   for (const auto& c : cases) {
-    settings.deepWorkSessions = {session(kSessionId, c.seconds, {}, {})};
+    SCOPED_TRACE(c.name);
+    settings.deepWorkSessions = {session(kSessionId, c.seconds, websites(true, true, {"s.com"}), {})};
     // No end stored: the daemon reckons one from the duration.
     keeper.stop();
     defaults.clear();
     defaults.put("sessionId", kSessionId);
+    web.calls.clear();
     sendStart(kSessionId);
     const auto stored = defaults.string("sessionExpiresAt");
-    ASSERT_TRUE(stored) << c.name;
-    EXPECT_EQ(norv::core::fromISO8601String(*stored), c.end) << c.name << ": " << *stored;
+    EXPECT_EQ(stored.has_value(), c.end.has_value());
+    EXPECT_EQ(web.calls.empty(), !c.end.has_value());
+    EXPECT_EQ(defaults.string("sessionId").has_value(), c.end.has_value());
+    if (stored) {
+      EXPECT_EQ(norv::core::fromISO8601String(*stored), c.end) << *stored;
+    }
+  }
+}
+
+// The machine sleeps through a session's end, or its closing break's: the worker's
+// timers, on the steady clock, did not count the sleep. At the wake the wall clock
+// is read and what ended meanwhile ends then, not at some later look.
+TEST_F(DaemonFixture, ASessionWhoseEndPassedInSleepEndsAtTheWake) {
+  struct Case {
+    const char* name;
+    bool closingBreak;
+    std::chrono::minutes asleep;
+    bool lifted;
+  } cases[] = {
+      {"asleep past its end", false, 60min, true},
+      {"asleep past its closing break", true, 60min, true},
+      {"asleep into its closing break", true, 27min, false},
+      {"asleep within it", false, 10min, false},
+  };
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = session(kSessionId, 1500, websites(true, true, {"s.com"}), {});
+    s.breakSettings.isEnabled = c.closingBreak;
+    s.breakSettings.breakDurationInSeconds = 300;
+    settings.deepWorkSessions = {s};
+    clock.setWallTime(kNow);
+    storeKeys(kSessionId, norv::core::iso8601String(kNow + 25min));
+    sendStart(kSessionId);
+    clearRecords();
+
+    // The wall clock moves on; the worker's time does not.
+    clock.advance(c.asleep);
+    daemon.machineDidWake();
+    EXPECT_EQ(worker.pendingReady(), 1u);
+    worker.runReady();
+    const std::vector<Call> standalone{{"start", {"standalone.com"}, {}, false}};
+    EXPECT_EQ(web.calls, c.lifted ? standalone : std::vector<Call>{});
+    EXPECT_EQ(log.contains(QString::fromStdString("Session " + kSessionId +
+                                                  " ended while the machine slept; lifting its block.")),
+              c.lifted);
+
+    defaults.clear();
+    send(R"({"deepWorkSessionHasStopped":{}})");
   }
 }
 

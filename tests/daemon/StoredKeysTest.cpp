@@ -33,6 +33,7 @@ struct StoredKeys : DaemonFixture {
 };
 
 const Call kSessionBlock{"start", {"session.example"}, {}, false};
+const std::string kZeroId = "3B241101-E2BB-4255-8CAF-4136C566A962";
 const Call kStandaloneBlock{"start", {"standalone.example"}, {}, false};
 
 }  // namespace
@@ -109,8 +110,8 @@ TEST_F(StoredKeys, ASessionsClosingBreakKeepsItsBlockPastItsStoredEnd) {
     pass(5min);
     EXPECT_TRUE(web.calls.empty()) << "through the break";
     if (appThere) {
-      send(R"({"deepWorkSessionHasStopped":{}})");
       removeKeys();
+      send(R"({"deepWorkSessionHasStopped":{}})");
     } else {
       pass(1min);
     }
@@ -121,22 +122,106 @@ TEST_F(StoredKeys, ASessionsClosingBreakKeepsItsBlockPastItsStoredEnd) {
   }
 }
 
-TEST_F(StoredKeys, KeysLeftAfterAStopOrABreakDoNotStartTheSessionAgain) {
+TEST_F(StoredKeys, KeysLeftAfterABreakDoNotStartTheSessionAgain) {
+  storeKeys(kSessionId, endIn(20min));
+  sendStart(kSessionId);
+  send(R"({"deepWorkSessionBreakHasStarted":{}})");
+  EXPECT_TRUE(callsAfterAWhile().empty());
+}
+
+// What the daemon enforces follows the stored keys: the app takes them out before
+// it tells of a stop, so a stop while they still hold their session is a peer's
+// word against them. Once one such line lifted the block for good (the keys were
+// marked acted on) while the app still showed the session.
+TEST_F(StoredKeys, AStopTheStoredKeysContradictLeavesTheSessionsBlock) {
+  const std::string stop = R"({"deepWorkSessionHasStopped":{}})";
   struct Case {
     const char* name;
-    const char* notice;
+    std::function<void()> before;  // what is done to the keys before the stop
+    bool lifted;                   // by the stop itself
   } cases[] = {
-      {"a stop, before the app removes the keys", R"({"deepWorkSessionHasStopped":{}})"},
-      {"a break within the session", R"({"deepWorkSessionBreakHasStarted":{}})"},
+      {"the keys stand", [] {}, false},
+      {"the keys taken out first, as the app does", [&] { removeKeys(); }, true},
+      {"the end moved into the past", [&] { storeKeys(kSessionId, endIn(-1min)); }, true},
+      {"the keys of a session of no length", [&] { storeKeys(kZeroId, endIn(20min)); }, true},
   };
+  settings.deepWorkSessions.push_back(session(kZeroId, 0, websites(true, true, {"zero.example"}), {}));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     storeKeys(kSessionId, endIn(20min));
     sendStart(kSessionId);
-    send(c.notice);
+    web.calls.clear();
+    c.before();
+    send(stop);
+    const std::vector<Call> none;
+    EXPECT_EQ(web.calls, c.lifted ? std::vector<Call>{kStandaloneBlock} : none);
+    EXPECT_EQ(log.contains("A stop came while the stored keys hold session " + QString::fromStdString(kSessionId)),
+              !c.lifted);
+    // Nor later: the keys still stand, and were not marked acted on by the stop.
     EXPECT_TRUE(callsAfterAWhile().empty());
+    // A peer's flood of stops changes nothing either (lifted, it puts the standalone block in once more).
+    for (int i = 0; i < 1000; ++i) daemon.didReceiveMessage(stop);
+    EXPECT_EQ(callsAfterAWhile(), c.lifted ? std::vector<Call>{kStandaloneBlock} : none);
+    // Once the keys go, the block goes with them.
     removeKeys();
-    worker.advance(Daemon::kKeysCheckInterval);
+    EXPECT_EQ(callsAfterAWhile(), c.lifted ? none : std::vector<Call>{kStandaloneBlock});
+    log.clear();
+  }
+}
+
+// A stop whose keys name a session not in force takes that session up: the keys say
+// what runs, and the stop is no reason to leave them unread.
+TEST_F(StoredKeys, AStopWhileTheKeysNameAnotherSessionEnforcesThatSession) {
+  const auto other = session(kOtherId, 1500, websites(true, true, {"other.example"}), apps(false, false, {}));
+  settings.deepWorkSessions.push_back(other);
+  storeKeys(kSessionId, endIn(20min));
+  sendStart(kSessionId);
+  web.calls.clear();
+  storeKeys(kOtherId, endIn(20min));
+  send(R"({"deepWorkSessionHasStopped":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"other.example"}, {}, false}}));
+  EXPECT_TRUE(callsAfterAWhile().empty());
+}
+
+// Keys whose end passed inside a closing break's leeway (the break's length and a
+// minute for the app to start it): the daemon started now and the daemon running
+// when they are stored give one answer, from one reading of the keys. Once the
+// first enforced keys 50 s past their end, the second ignored them.
+TEST_F(StoredKeys, KeysInsideAClosingBreaksLeewayGetOneAnswerOnEitherPath) {
+  struct Case {
+    const char* name;
+    std::chrono::seconds breakLength;  // as the file gives it; 0: no closing break
+    std::chrono::seconds sinceEnd;
+    bool enforced;
+  } cases[] = {
+      // The app offers a minute at the least, and mends 20 s to it: held up to 2 min past the end.
+      {"a 20-second break, 50 s after the end", 20s, 50s, true},
+      {"a 20-second break, 119 s after the end", 20s, 119s, true},
+      {"a 20-second break, 120 s after the end", 20s, 120s, false},
+      {"a 5-minute break, 4 min after the end", 300s, 240s, true},
+      {"a 5-minute break, 6 min after the end", 300s, 360s, false},
+      {"no closing break, 1 s after the end", 0s, 1s, false},
+  };
+  for (const auto& c : cases) {
+    for (const bool started : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (started ? ", a daemon started now" : ", a daemon running"));
+      auto closing = session(kSessionId, 1500, websites(true, true, {"session.example"}), apps(false, false, {}));
+      closing.breakSettings.isEnabled = c.breakLength.count() > 0;
+      closing.breakSettings.breakDurationInSeconds = c.breakLength.count();
+      settings.deepWorkSessions = {closing};
+      web.calls.clear();
+      storeKeys(kSessionId, norv::core::iso8601String(clock.wallNow() - c.sinceEnd));
+      if (started) {
+        keeper.stop();
+        EXPECT_EQ(daemon.restoreSession(), c.enforced);
+      } else {
+        worker.advance(Daemon::kKeysCheckInterval);
+      }
+      const std::vector<Call> none;
+      EXPECT_EQ(web.calls, c.enforced ? std::vector<Call>{kSessionBlock} : none);
+      removeKeys();
+      worker.advance(Daemon::kKeysCheckInterval);
+    }
   }
 }
 
@@ -171,6 +256,8 @@ TEST_F(StoredKeys, KeysTheDaemonWroteItselfDoNotStartTheSessionAgain) {
 }
 
 TEST_F(StoredKeys, KeysThatNameNoSessionItCanReadChangeNothing) {
+  auto zero = session(kZeroId, 0, websites(true, true, {"zero.example"}), apps(false, false, {}));
+  settings.deepWorkSessions.push_back(zero);
   struct Case {
     const char* name;
     std::string id;
@@ -180,7 +267,7 @@ TEST_F(StoredKeys, KeysThatNameNoSessionItCanReadChangeNothing) {
       {"an id no session has", kOtherId, endIn(20min), true},
       {"an end that has passed", kSessionId, endIn(-1min), true},
       {"an end that does not parse", kSessionId, "soon", true},
-      {"settings that cannot be read", kSessionId, endIn(20min), false},
+      {"a session of no length", kZeroId, endIn(20min), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

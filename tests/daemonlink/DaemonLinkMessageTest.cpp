@@ -59,6 +59,8 @@ TEST(DaemonLinkMessage, RejectsMalformedTexts) {
       {"not json", nullptr},
       {"", nullptr},
       {"{\"shutdownSystem\":{}} trailing", nullptr},
+      // Nested past a few levels: refused before those levels are built, even where members are ignored.
+      {R"({"shutdownSystem":{"a":[[[[[[[[]]]]]]]]}})", "The given data was nested deeper than 8 levels."},
   };
   for (const auto& c : cases) {
     try {

@@ -77,9 +77,10 @@ TEST_F(DaemonLinkTest, TwoClientsReachTheDelegateAndGetTheirPingsAnswered) {
   EXPECT_EQ(ping(second), "answered");
   EXPECT_EQ(server->connectionCount(), 2);
 
-  first.send(DaemonLinkMessage::shutdownSystem());
-  second.send(DaemonLinkMessage::deepWorkSessionHasStarted("0f8fad5b-d9cb-469f-a165-70867728950e"));
-  first.send(DaemonLinkMessage::deepWorkSessionHasStopped());
+  EXPECT_EQ(first.send(DaemonLinkMessage::shutdownSystem()), std::nullopt);
+  EXPECT_EQ(second.send(DaemonLinkMessage::deepWorkSessionHasStarted("0f8fad5b-d9cb-469f-a165-70867728950e")),
+            std::nullopt);
+  EXPECT_EQ(first.send(DaemonLinkMessage::deepWorkSessionHasStopped()), std::nullopt);
   ASSERT_TRUE(waitForMessages(3));
   std::sort(delegate.received.begin(), delegate.received.end());
   EXPECT_EQ(delegate.received,
@@ -117,23 +118,23 @@ TEST_F(DaemonLinkTest, WithoutADaemonMessagesAreDroppedAndTheClientConnectsLater
   DaemonLinkClient client(clock, socketPath);
   client.connect();
   EXPECT_FALSE(client.isConnected());
-  client.send(DaemonLinkMessage::shutdownSystem());  // logged and dropped, no crash
+  EXPECT_TRUE(client.send(DaemonLinkMessage::shutdownSystem()));  // logged and dropped, no crash
   EXPECT_EQ(ping(client), "serverUnavailable");
 
   {
     auto server = startServer();
     client.connect();
     ASSERT_TRUE(client.isConnected());
-    client.send(DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
+    EXPECT_EQ(client.send(DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()), std::nullopt);
     ASSERT_TRUE(waitForMessages(1));
   }
   // The daemon went away: the dead connection is dropped...
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return !client.isConnected(); }));
-  client.send(DaemonLinkMessage::deepWorkSessionHasStopped());
+  EXPECT_TRUE(client.send(DaemonLinkMessage::deepWorkSessionHasStopped()));
   // ...and a restarted daemon is reached on the next connect.
   auto server = startServer();
   client.connect();
-  client.send(DaemonLinkMessage::deepWorkSessionBreakHasStarted());
+  EXPECT_EQ(client.send(DaemonLinkMessage::deepWorkSessionBreakHasStarted()), std::nullopt);
   ASSERT_TRUE(waitForMessages(2));
   EXPECT_EQ(delegate.received.back(), R"({"deepWorkSessionBreakHasStarted":{}})");
 }
@@ -143,7 +144,8 @@ TEST_F(DaemonLinkTest, APeerOutsideThePolicyIsClosedUnheard) {
   auto server = startServer();
   DaemonLinkClient client(clock, socketPath);
   client.connect();
-  client.send(DaemonLinkMessage::shutdownSystem());
+  // Handed to the socket before the daemon closed it: no failure the client can see.
+  EXPECT_EQ(client.send(DaemonLinkMessage::shutdownSystem()), std::nullopt);
   // Closed when accepted, before anything of it was read.
   EXPECT_TRUE(eventuallyProcessingEvents([&] { return !client.isConnected(); }));
   EXPECT_TRUE(delegate.received.empty());
@@ -151,7 +153,7 @@ TEST_F(DaemonLinkTest, APeerOutsideThePolicyIsClosedUnheard) {
 
   policy.setAllowedUids({::getuid()});
   client.connect();
-  client.send(DaemonLinkMessage::shutdownSystem());
+  EXPECT_EQ(client.send(DaemonLinkMessage::shutdownSystem()), std::nullopt);
   EXPECT_TRUE(waitForMessages(1));
 }
 
@@ -219,7 +221,7 @@ TEST_F(DaemonLinkTest, ALineOverTheLimitClosesOnlyThatConnection) {
   whole->flush();
   EXPECT_TRUE(eventuallyProcessingEvents([&] { return whole->state() != QLocalSocket::ConnectedState; }));
 
-  bystander.send(DaemonLinkMessage::shutdownSystem());
+  EXPECT_EQ(bystander.send(DaemonLinkMessage::shutdownSystem()), std::nullopt);
   ASSERT_TRUE(waitForMessages(2));
   EXPECT_EQ(delegate.received.back(), R"({"shutdownSystem":{}})");
   EXPECT_EQ(ping(bystander), "answered");
@@ -282,7 +284,7 @@ TEST_F(DaemonLinkTest, AMessageSentRightAfterARestartReachesTheNewDaemon) {
     server = startServer();
     norv::test::QtLogCapture logs;
     if (askFirst) client.connect();
-    client.send(DaemonLinkMessage::deepWorkSessionHasStopped());
+    EXPECT_EQ(client.send(DaemonLinkMessage::deepWorkSessionHasStopped()), std::nullopt);
     ASSERT_TRUE(waitForMessages(1));
     EXPECT_EQ(delegate.received, std::vector<std::string>{R"({"deepWorkSessionHasStopped":{}})"});
     EXPECT_FALSE(logs.contains(QStringLiteral("Could not send a message")));
@@ -297,7 +299,8 @@ TEST_F(DaemonLinkTest, AMessageThatCannotBeDeliveredIsLogged) {
   server.reset();  // gone, and nothing listens any more
 
   norv::test::QtLogCapture logs;
-  client.send(DaemonLinkMessage::shutdownSystem());
+  const auto failure = client.send(DaemonLinkMessage::shutdownSystem());
+  ASSERT_TRUE(failure) << "a message nobody took counts as sent";
   EXPECT_TRUE(
       logs.contains(QStringLiteral("critical com.brindlelabs.norv.app: Could not send a message to the daemon: ")))
       << logs.lines().join(QLatin1Char('\n')).toStdString();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <unistd.h>
 #include <QLocalServer>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "tests/support/FakeDaemonServiceStatus.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UnixSocketPeer.h"
 
 using norv::daemonlink::DaemonInstallationApprovalPermissionView;
 using norv::daemonlink::DaemonManager;
@@ -410,6 +412,35 @@ TEST_F(DaemonManagerTest, DeliveryFailsOnlyWhenAnEnabledDaemonCannotBeReached) {
   EXPECT_NO_THROW(norv::test::runTask(manager().deliver(start)));
   EXPECT_EQ(confirmDelivery(), true);
   EXPECT_EQ(received.messages, std::vector<std::string>{norv::daemonlink::encodeDaemonLinkMessage(start)});
+}
+
+// The daemon's end stops reading and nothing listens any more: the write fails, and
+// the reconnect too. Once logged "Message has successfully been sent to daemon." and
+// returned as a success, so a session's start passed its delivery check.
+TEST_F(DaemonManagerTest, AWriteTheDaemonsSocketRefusesFailsTheDelivery) {
+  norv::test::QtLogCapture log;
+  status.set(DaemonServiceStatus::enabled, true);
+  norv::test::UnixSocketPeer listener;
+  norv::test::UnixSocketPeer daemonEnd;
+  ASSERT_TRUE(listener.listen(socket.toStdString()));
+  daemonLink.connect();
+  ASSERT_TRUE(daemonLink.isConnected());
+  ASSERT_TRUE(listener.accept(daemonEnd));
+  ASSERT_EQ(::shutdown(daemonEnd.fd(), SHUT_RD), 0);
+  listener.close();
+  std::filesystem::remove(socket.toStdString());
+
+  const auto start =
+      norv::daemonlink::DaemonLinkMessage::deepWorkSessionHasStarted("A3B1C2D4-0000-4E5F-8A9B-0123456789AB");
+  try {
+    norv::test::runTask(manager().deliver(start));
+    ADD_FAILURE() << "a write the daemon never took was delivered";
+  } catch (const norv::ports::DaemonUnreachableError& error) {
+    EXPECT_STREQ(error.what(), DaemonManager::kNotAnswering);
+  }
+  EXPECT_FALSE(log.contains("Message has successfully been sent to daemon."));
+  EXPECT_TRUE(log.contains("An error occurred when sending message to daemon:"));
+  EXPECT_EQ(manager().droppedMessages(), 1u);
 }
 
 TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {

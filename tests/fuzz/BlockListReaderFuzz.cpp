@@ -1,7 +1,8 @@
 // The settings decode reads the global block list from the parser's events (BlockListReader)
 // and everything else from a tree. It must agree with reading the whole document as a tree:
 // the same entries and the same rest of the document, or a fall back to the tree; and the
-// decoded settings, or the error, must be the same either way.
+// decoded settings, or the error, must be the same either way. Both refuse text nested past
+// the settings' bound as it is met.
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/domain/BlockListReader.h"
+#include "core/domain/JsonDepth.h"
 #include "core/domain/SettingsCodec.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -21,6 +23,10 @@ using norv::core::DecodeError;
 using norv::core::Settings;
 using norv::core::Uuid;
 using norv::core::json_detail::BlockListReader;
+using norv::core::json_detail::DepthBound;
+using norv::core::json_detail::kMaxSettingsDepth;
+using norv::core::json_detail::parseWithin;
+using norv::core::json_detail::TooDeep;
 
 namespace {
 
@@ -28,11 +34,14 @@ enum class Outcome { read, unusual, invalid };
 
 Outcome readEvents(std::string_view text, json& document, std::vector<BlockListReader::Domain>& domains) {
   BlockListReader reader(document, text.size());
+  DepthBound<BlockListReader> bounded(reader, kMaxSettingsDepth);
   try {
-    json::sax_parse(text.begin(), text.end(), &reader);
+    json::sax_parse(text.begin(), text.end(), &bounded);
   } catch (const BlockListReader::Unusual&) {
     return Outcome::unusual;
   } catch (const json::exception&) {
+    return Outcome::invalid;
+  } catch (const TooDeep&) {
     return Outcome::invalid;
   }
   domains = std::move(reader.domains);
@@ -64,7 +73,7 @@ std::string describe(const std::optional<Settings>& settings, const std::string&
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  json tree = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  json tree = parseWithin(text, kMaxSettingsDepth).value_or(json(json::value_t::discarded));
 
   json document;
   std::vector<BlockListReader::Domain> domains;

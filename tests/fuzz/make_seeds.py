@@ -76,6 +76,15 @@ def settings_seeds():
                                       '"domainsToBlock":[{"value":"b\\u00e9\\"","id":"%s"}]' % (ID_A, ID_B))
     seeds["entry-not-object"] = doc.replace('"domainsToBlock":[]', '"domainsToBlock":["a.example"]')
     seeds["not-json"] = doc[: len(doc) // 2]
+    # Nesting at the bound (16 levels) and past it, in a key of its own and in an entry; and
+    # the deeply nested texts that once took the daemon's memory, cut to a seed's size.
+    seeds["nested-to-the-bound"] = doc[:-1] + ',"extra":' + "[" * 15 + "]" * 15 + "}"
+    seeds["nested-past-the-bound"] = doc[:-1] + ',"extra":' + "[" * 16 + "]" * 16 + "}"
+    seeds["entry-nested-past-the-bound"] = doc.replace(
+        '"domainsToBlock":[]', '"domainsToBlock":[{"id":"%s","value":"a","n":%s%s}]' % (ID_A, "[" * 13, "]" * 13))
+    seeds["brackets"] = "[" * 4096
+    seeds["brackets-closed"] = "[" * 2048 + "]" * 2048
+    seeds["objects"] = '{"a":' * 800 + "1" + "}" * 800
     return {name: text.encode() for name, text in seeds.items()}
 
 
@@ -89,6 +98,10 @@ def link_messages():
         "shutdown": b'{"shutdownSystem":{},"other":1}',
         "two-cases": b'{"shutdownSystem":{},"deepWorkSessionHasStopped":{}}',
         "no-id": b'{"deepWorkSessionHasStarted":{"sessionId":null}}',
+        # Nesting at the bound (8 levels) and past it where members are ignored, and deep.
+        "nested-to-the-bound": b'{"shutdownSystem":{"a":' + b"[" * 6 + b"]" * 6 + b"}}",
+        "nested-past-the-bound": b'{"shutdownSystem":{"a":' + b"[" * 7 + b"]" * 7 + b"}}",
+        "brackets": b"[" * 4096,
     }
 
 
@@ -101,6 +114,10 @@ def link_lines():
         "message-and-ping": (started + '\n{"ping":{}}\n').encode(),
         "unfinished": b'{"ping":{}}\n{"handleMessage":"{\\"shutdownSys',
         "not-utf8": b'{"handleMessage":"\xff\xfe"}\n{"ping":{}}\n',
+        # A request nested past the bound, then a line of brackets at the limit (64 KiB) and one past it.
+        "nested-request": b'{"ping":{"a":' + b"[" * 7 + b"]" * 7 + b"}}\n" + b'{"ping":{}}\n',
+        "brackets-at-the-limit": b"[" * (64 * 1024) + b'\n{"ping":{}}\n',
+        "brackets-past-the-limit": b'{"ping":{}}\n' + b"[" * (64 * 1024 + 1) + b"\n",
     }
 
 

@@ -94,7 +94,7 @@ class SessionsManagerTest : public ::testing::Test {
       DeepWorkSessionsManager::Services{pill, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
-TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemovesThemAfter) {
+TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemovesThemBeforeTellingIt) {
   auto session = plainSession();
   session.websiteBlockerSettings.isEnabled = true;
   session.postureMonitoringSettings = {true, PostureMonitoringMode::simple, 1800};
@@ -114,7 +114,8 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
 
   journal.clear();
   runTask(manager.stop());
-  EXPECT_EQ(journal, (norv::test::Journal{"send deepWorkSessionHasStopped", "setAll sessionId- sessionExpiresAt-",
+  // The keys go before the daemon is told: it holds the session's block while they stand.
+  EXPECT_EQ(journal, (norv::test::Journal{"setAll sessionId- sessionExpiresAt-", "send deepWorkSessionHasStopped",
                                           "posture stopMonitoring", "posture closeBlockingWindow", "apps stop",
                                           "breakSchedule start", "website unblock", "notice stop"}));
   EXPECT_FALSE(manager.isSessionActive());
@@ -414,7 +415,7 @@ TEST_F(SessionsManagerTest, ResumeKeepsTheStoredExpiry) {
 
 TEST_F(SessionsManagerTest, StopWithNothingRecordedStillRestoresTheGlobalFeatures) {
   runTask(manager.stop());
-  EXPECT_EQ(journal.front(), "send deepWorkSessionHasStopped");
+  EXPECT_TRUE(contains("send deepWorkSessionHasStopped"));
   EXPECT_TRUE(breakSchedule.isRunning());
   EXPECT_EQ(journal.back(), "notice stop");
   EXPECT_EQ(pill.panel(), nullptr);

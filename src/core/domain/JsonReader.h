@@ -3,6 +3,7 @@
 // Strict readers shared by the codecs (not part of the public interface).
 
 #include "core/domain/DecodeError.h"
+#include "core/domain/JsonDepth.h"
 #include "core/utils/Uuid.h"
 
 #include <nlohmann/json.hpp>
@@ -42,11 +43,14 @@ class KeyPath {
 
 inline const char* typeName(const nlohmann::json& value) { return value.type_name(); }
 
-inline nlohmann::json parse(std::string_view text) {
+// Refuses text nested deeper than `maxDepth` before the levels past it are built.
+inline nlohmann::json parse(std::string_view text, std::size_t maxDepth = kMaxSettingsDepth) {
   try {
-    return nlohmann::json::parse(text.begin(), text.end());
+    return parseBounded(text, maxDepth);
   } catch (const nlohmann::json::exception& e) {
     throw DecodeError("", std::string("not valid JSON: ") + e.what());
+  } catch (const TooDeep& e) {
+    throw DecodeError("", tooDeepText(e.maxDepth));
   }
 }
 

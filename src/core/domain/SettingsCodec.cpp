@@ -1,6 +1,7 @@
 #include "core/domain/SettingsCodec.h"
 
 #include "core/domain/BlockListReader.h"
+#include "core/domain/JsonDepth.h"
 #include "core/domain/SettingsRepair.h"
 #include "core/domain/SettingsTable.h"
 
@@ -318,10 +319,14 @@ std::string encodeSettings(const Settings& settings) {
 Settings decodeSettings(std::string_view text) {
   json document;
   json_detail::BlockListReader blockList(document, text.size());
+  // Deeper than the document ever goes: refused before those levels are built.
+  json_detail::DepthBound<json_detail::BlockListReader> bounded(blockList, json_detail::kMaxSettingsDepth);
   try {
-    json::sax_parse(text.begin(), text.end(), &blockList);
+    json::sax_parse(text.begin(), text.end(), &bounded);
   } catch (const json_detail::BlockListReader::Unusual&) {
     return settingsFromJson(json_detail::parse(text));
+  } catch (const json_detail::TooDeep& e) {
+    throw DecodeError("", json_detail::tooDeepText(e.maxDepth));
   } catch (const json::exception& e) {
     throw DecodeError("", std::string("not valid JSON: ") + e.what());
   }

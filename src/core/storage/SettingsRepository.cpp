@@ -1,6 +1,7 @@
 #include "core/storage/SettingsRepository.h"
 
 #include "core/domain/SettingsCodec.h"
+#include "core/utils/FreeHeap.h"
 
 namespace norv::core {
 
@@ -14,6 +15,17 @@ std::string SettingsRepository::encode(const Settings& settings) const {
 
 void SettingsRepository::saveEncoded(std::string_view text) { diskStorage_.write(text, settingsFile_); }
 
-Settings SettingsRepository::load() { return decodeSettings(diskStorage_.read(settingsFile_)); }
+Settings SettingsRepository::load() {
+  // Once the text and what its decode built are freed, whether it decoded or not.
+  struct GiveBackAfterLargeRead {
+    std::size_t bytes = 0;
+    ~GiveBackAfterLargeRead() {
+      if (bytes > kLargeReadBytes) giveFreeHeapBack(kLargeReadBytes);
+    }
+  } giveBack;
+  const std::string text = diskStorage_.read(settingsFile_);
+  giveBack.bytes = text.size();
+  return decodeSettings(text);
+}
 
 }  // namespace norv::core

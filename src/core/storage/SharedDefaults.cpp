@@ -1,5 +1,6 @@
 #include "core/storage/SharedDefaults.h"
 
+#include "core/domain/JsonDepth.h"
 #include "core/fs/AtomicFile.h"
 #include "core/fs/FileDescriptor.h"
 #include "core/fs/KeptAside.h"
@@ -68,9 +69,10 @@ struct SharedDefaults::Impl {
       if (core::isTooLarge(e)) return {json::object(), true};
       throw;
     }
-    json object = json::parse(text, nullptr, false);
-    if (!object.is_object()) return {json::object(), true};
-    return {std::move(object), false};
+    // A few levels deep at most: deeper text is refused before it is built.
+    auto object = json_detail::parseWithin(text, json_detail::kMaxSmallDocumentDepth);
+    if (!object || !object->is_object()) return {json::object(), true};
+    return {std::move(*object), false};
   }
 
   // The file's object for a read; nullopt when the file must not be trusted.

@@ -74,6 +74,8 @@ TEST_F(DamagedDefaultsTest, ADamagedOrOversizedFileReadsEmptyAndIsKeptAsideWhole
       {"not an object", "[1, 2, 3]"},
       {"binary", std::string("\0\xff\x01{", 4)},
       {"one byte over the limit", "{\"k\":\"" + std::string(1024 - 8, 'x') + "\"}" + " "},
+      // Refused before the levels past a few are built, as the root daemon reads it.
+      {"nested past a few levels", "{\"has_completed_onboarding\":true,\"k\":[[[[[[[[[]]]]]]]]]}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -455,6 +455,17 @@ TEST_F(ManagerTest, TheSameRulesAreNotWrittenAgain) {
       {"the same whitelist, blocking all", [](WebsitesBlockerManager&) {}, true, {}},
       {"the same list, the hosts file no longer watched", [&](WebsitesBlockerManager&) { monitor.stopMonitoring(); },
        false, listWrites},
+      // Once the watch's thread ended while it still said it watched, and the block was never written again.
+      {"the same list, the watch ended by itself (its folder replaced)",
+       [&](WebsitesBlockerManager&) {
+         const std::string hostsText = readFile(paths.hosts);
+         fs::remove_all(dir);
+         fs::create_directories(dir);
+         writeFile(paths.hosts, hostsText);
+         EXPECT_TRUE(norv::test::eventually([&] { return !monitor.isMonitoring(); }));
+         EXPECT_TRUE(log.contains("Stopped watching " + paths.hosts.string() + ": its folder is gone"));
+       },
+       false, listWrites},
       {"the same list after a stop", [](WebsitesBlockerManager& m) { m.stop(); }, false, listWrites},
       {"the same whitelist after a stop", [](WebsitesBlockerManager& m) { m.stop(); }, true, allWrites},
       {"the same list after a failed flush",

@@ -178,8 +178,12 @@ class DaemonRoot {
     }
   }
   void writeSettings(const Settings& settings, const std::string& user = "alice") {
+    writeSettingsText(norv::core::encodeSettings(settings), user);
+  }
+  // The settings file holding `text`, whatever it is.
+  void writeSettingsText(const std::string& text, const std::string& user = "alice") {
     const fs::path file = root_ / "home" / user / ".local/share/com.brindlelabs.norv/.settings.json";
-    norv::core::writeFileAtomically(file, norv::core::encodeSettings(settings), {0644, uid_, gid_});
+    norv::core::writeFileAtomically(file, text, {0644, uid_, gid_});
   }
   // The shared defaults as the app sees them.
   norv::core::SharedDefaults defaults(const std::string& user = "alice") const {
@@ -205,6 +209,11 @@ class DaemonRoot {
   }
   // No console user named: the daemon asks logind on the system bus at `busAddress`.
   void startFollowingLogind(const std::string& busAddress) { launch({}, {"DBUS_SYSTEM_BUS_ADDRESS=" + busAddress}); }
+  // Alice named, with the system bus at `busAddress` (where the daemon hears of sleep and wake).
+  void startOnSystemBus(const std::string& busAddress) {
+    consoleUser_ = "alice";
+    launch({"--console-user", "alice"}, {"DBUS_SYSTEM_BUS_ADDRESS=" + busAddress});
+  }
   // Runs "--clear" in this root to its end; gives the exit status (-1: still running at the deadline).
   int clear() {
     const int out = ::open((root_ / "clear.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
