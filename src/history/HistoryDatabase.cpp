@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <QVariant>
 
 #include <atomic>
@@ -141,7 +142,7 @@ Outcome HistoryDatabase::migrate() {
 
 Outcome HistoryDatabase::keepAsideAndRestart(const QString& why) {
   close();
-  const QString stamp = QDateTime::fromMSecsSinceEpoch(epochMs(clock_.wallNow()), Qt::UTC)
+  const QString stamp = QDateTime::fromMSecsSinceEpoch(epochMs(clock_.wallNow()), QTimeZone::utc())
                             .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
   std::filesystem::path aside = file_;
   aside += ".damaged-" + stamp.toStdString();

@@ -119,7 +119,8 @@ TEST_F(HistoryDatabaseTest, BreaksStackByHowTheyWentAndWaitsByWhatTheyWaitedFor)
       BreakEvent{at, BreakOutcome::waited, "normal", 300, std::nullopt, WaitCause::call},
       BreakEvent{at, BreakOutcome::waited, "normal", 300, std::nullopt, WaitCause::doNotDisturb},
   });
-  const auto& thursday = week().days[3].breaks;
+  const auto shown = week();
+  const auto& thursday = shown.days[3].breaks;
   EXPECT_EQ(thursday[std::size_t(BreakBar::taken)], 2);
   for (BreakBar bar : {BreakBar::endedEarly, BreakBar::natural, BreakBar::skipped, BreakBar::delayed,
                        BreakBar::waitedFullScreen, BreakBar::waitedCall, BreakBar::waitedDoNotDisturb})
