@@ -3,6 +3,7 @@
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "blocking/views/DomainListView.h"
 #include "blocking/views/WebsiteCategoriesView.h"
+#include "core/domain/BlockList.h"
 #include "panes/BoxedList.h"
 #include "panes/PaneLayout.h"
 #include "panes/PaneWidgets.h"
@@ -20,7 +21,7 @@
 namespace norv::blocking {
 namespace {
 using List = WebsitesBlockerSettingsViewModel::DomainList;
-const QString kExampleDomain = QStringLiteral("youtube.com");
+const QString kExampleDomain = QLatin1String(core::kExampleDomain);
 const QString kExampleAddress = QStringLiteral("https://youtube.com/shorts");
 }  // namespace
 
