@@ -1,5 +1,6 @@
 #include "allowances/AddAllowanceListViewModel.h"
 
+#include "core/domain/BlockList.h"
 #include "core/state/AppState.h"
 #include "panes/SettingsChange.h"
 
@@ -45,7 +46,7 @@ void AddAllowanceListViewModel::removeWebsite(int index) {
 void AddAllowanceListViewModel::addWebsiteToList() {
   const QString domain = normalisedDomain(newWebsiteURL_);
   if (domain.isEmpty()) return;
-  if (!isValidWebDomain(domain)) return fail(invalidDomainMessage(), Field::website);
+  if (!core::isValidWebDomain(domain.toStdString())) return fail(invalidDomainMessage(), Field::website);
   if (websites_.contains(domain)) return fail(tr("This website is already in the list."), Field::website);
   websites_ << domain;
   newWebsiteURL_.clear();

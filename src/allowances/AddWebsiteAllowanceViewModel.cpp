@@ -1,5 +1,6 @@
 #include "allowances/AddWebsiteAllowanceViewModel.h"
 
+#include "core/domain/BlockList.h"
 #include "core/state/AppState.h"
 #include "panes/SettingsChange.h"
 
@@ -17,7 +18,7 @@ bool AddWebsiteAllowanceViewModel::addAllowance() {
     fail(tr("Please enter a valid URL or domain."), Field::website);
     return false;
   }
-  if (!isValidWebDomain(domain)) {
+  if (!core::isValidWebDomain(domain.toStdString())) {
     fail(invalidDomainMessage(), Field::website);
     return false;
   }

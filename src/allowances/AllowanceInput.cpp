@@ -18,32 +18,16 @@ QString timeUnitTitle(TimeUnit unit) {
 std::int64_t secondsPerUnit(TimeUnit unit) { return unit == TimeUnit::minutes ? 60 : 3600; }
 
 QString domainPlaceholder() {
-  return QCoreApplication::translate("norv::allowances::AllowanceInput", "e.g., %1").arg(QLatin1String(kExampleDomain));
+  return QCoreApplication::translate("norv::allowances::AllowanceInput", "e.g., %1")
+      .arg(QLatin1String(core::kExampleDomain));
 }
 
 QString invalidDomainMessage() {
   return QCoreApplication::translate("norv::allowances::AllowanceInput", "Please enter a valid domain (e.g., %1).")
-      .arg(QLatin1String(kExampleDomain));
+      .arg(QLatin1String(core::kExampleDomain));
 }
 
 QString normalisedDomain(const QString& typed) { return typed.trimmed().toLower(); }
-
-bool isValidWebDomain(std::string_view text) {
-  for (unsigned char c : text)
-    if (c <= 0x20 || c == 0x7F) return false;  // also what would split an address in two
-  // A web address without a user name, as the block list reads it.
-  const auto address = core::parseAddress(text);
-  if (!address || address->hasUser) return false;
-  if (!address->scheme.empty() && address->scheme != "http" && address->scheme != "https") return false;
-  return core::isValidDomain(text);
-}
-
-bool isValidWebDomain(const QString& text) {
-  for (const QChar c : text)
-    if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
-  const QByteArray utf8 = text.toUtf8();
-  return isValidWebDomain(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
-}
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -16,19 +15,11 @@ inline constexpr TimeUnit kAllTimeUnits[] = {TimeUnit::minutes, TimeUnit::hours}
 QString timeUnitTitle(TimeUnit unit);  // "Minutes", "Hours"
 std::int64_t secondsPerUnit(TimeUnit unit);
 
-// The one example domain of the field placeholders and the invalid-domain message.
-inline constexpr const char* kExampleDomain = "youtube.com";
 QString domainPlaceholder();     // "e.g., youtube.com"
 QString invalidDomainMessage();  // "Please enter a valid domain (e.g., youtube.com)."
 
 // What the user typed, trimmed of Unicode whitespace and lower-cased.
 QString normalisedDomain(const QString& typed);
-
-// A web address or domain the browsers may be pointed at: the shared domain
-// rule, and besides it only "http" or "https" as a scheme, no user name and
-// no whitespace or control characters anywhere.
-bool isValidWebDomain(std::string_view text);
-bool isValidWebDomain(const QString& text);
 
 // The amount text checked and turned into seconds, or the message to show.
 std::variant<std::int64_t, QString> allowanceSeconds(const QString& amountText, TimeUnit unit);

@@ -1,6 +1,5 @@
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
 
-#include "blocking/InstalledApplications.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "panes/ScreenPorts.h"
@@ -44,12 +43,17 @@ const std::vector<BlockedApplicationsSettingsViewModel::BlockedApp>& BlockedAppl
   return appState_.settings().blockedApplicationsSettings.blockedApps;
 }
 
-std::optional<InstalledApplication> chooseApplicationToBlock(
+bool isNorvsOwnApplication(const std::string& id) {
+  const std::string app(core::kAppId);
+  return id == app || id == app + ".agent";
+}
+
+std::optional<ui::appicon::InstalledApplication> chooseApplicationToBlock(
     panes::IApplicationPicker& picker, shell::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
     const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed) {
   const auto chosen = picker.chooseApplication();
   if (!chosen) return std::nullopt;
-  auto app = readInstalledApplication(*chosen, searchPaths);  // read as data; nothing in it runs
+  auto app = ui::appicon::readInstalledApplication(*chosen, searchPaths);  // read as data; nothing in it runs
   if (!app) {
     alerts.showAlert(
         QCoreApplication::translate("norv::blocking::BlockedApplicationsSettingsViewModel", "An error occurred."),

@@ -4,8 +4,8 @@
 #ifndef Q_MOC_RUN
 #include "core/domain/BlockingSettings.h"
 #endif
-#include "blocking/InstalledApplications.h"
 #include "ui/controls/AppIconLookup.h"
+#include "ui/controls/InstalledApplications.h"
 
 #include <QObject>
 
@@ -27,7 +27,11 @@ namespace norv::blocking {
 // Lets the user pick an installed application to block: the one to add, or
 // none when cancelled, unreadable (an alert says so), Norv's own (an alert
 // says so) or already in `listed`.
-std::optional<InstalledApplication> chooseApplicationToBlock(
+// Norv's own ID or its agent's: blocking either would end Norv itself, or the
+// agent that keeps it running.
+bool isNorvsOwnApplication(const std::string& id);
+
+std::optional<ui::appicon::InstalledApplication> chooseApplicationToBlock(
     panes::IApplicationPicker& picker, shell::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
     const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed);
 

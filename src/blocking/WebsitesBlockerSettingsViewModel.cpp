@@ -1,13 +1,14 @@
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 
-#include "allowances/AllowanceInput.h"
 #include "blocking/BlockingPage.h"
 #include "blocking/CategorySelection.h"
 #include "blocking/IGlobalWebsiteBlocking.h"
 #include "blocking/MissingExtensionNotice.h"
 #include "blocking/WebsitesDraft.h"
+#include "core/domain/BlockList.h"
 #include "core/domain/BlockListLimits.h"
 #include "core/state/AppState.h"
+#include "core/utils/Strings.h"
 #include "panes/ScreenPorts.h"
 #include "panes/SettingsChange.h"
 #include "ports/BrowserControl.h"
@@ -33,18 +34,6 @@ QString blockingPagePath(const std::string& url) {
 QString blockingPageFileName(const std::string& url) {
   const QString name = QFileInfo(blockingPagePath(url)).fileName();
   return name.isEmpty() ? QString::fromStdString(url) : name;
-}
-
-bool hasControlCharacter(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 || c == 0x7F) return true;
-    // U+0080..U+009F, the second block of control characters, in UTF-8.
-    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
-        static_cast<unsigned char>(text[i + 1]) >= 0x80)
-      return true;
-  }
-  return false;
 }
 
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(
@@ -214,7 +203,7 @@ void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core:
 }
 
 bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const core::Uuid& id, const std::string& value) {
-  if (hasControlCharacter(value)) return false;
+  if (core::hasControlCharacter(value)) return false;
   const auto& rows = listOf(settings(), list);
   if (findId(rows, id) == rows.end()) return false;
   if (auto edit = findEdit(edits_, id); edit != edits_.end())
@@ -261,8 +250,8 @@ QString WebsitesBlockerSettingsViewModel::entryError(const std::string& value) {
     return tr("Please enter a domain or URL of at most %1 characters.")
         .arg(QLocale().toString(qlonglong(core::kMaxEntryLength)));
   const QString typed = QString::fromStdString(value).trimmed();
-  if (typed.isEmpty() || allowances::isValidWebDomain(typed)) return {};
-  return tr("Please enter a valid domain (e.g., %1) or URL.").arg(QLatin1String(allowances::kExampleDomain));
+  if (typed.isEmpty() || core::isValidWebDomain(typed.toStdString())) return {};
+  return tr("Please enter a valid domain (e.g., %1) or URL.").arg(QLatin1String(core::kExampleDomain));
 }
 
 std::optional<std::pair<WebsitesBlockerSettingsViewModel::DomainList, core::Uuid>>

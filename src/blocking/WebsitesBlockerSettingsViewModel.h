@@ -144,9 +144,6 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   core::Subscription introduced_;
 };
 
-// Whether typed text holds a control character (a fields refuses those).
-bool hasControlCharacter(std::string_view text);
-
 // The stored blocking page (a file: URL) as the user knows it: the file's own
 // name, decoded ("Back to work.html"), and its local path. Text that is no
 // file URL comes back as it is.

@@ -10,9 +10,7 @@ ConsoleUserFilesException::ConsoleUserFilesException(ConsoleUserFilesError error
     : std::runtime_error("No user is logged in at the console"), error_(error) {}
 
 ConsoleUserFiles ConsoleUserFileLocator::filesOf(const std::string& userName) const {
-  const std::optional<fs::path> passwd =
-      root_.isSystemRoot() ? std::nullopt : std::optional<fs::path>(root_.resolve("/etc/passwd"));
-  const auto account = ports::lookUpUser(userName, passwd);
+  const auto account = accounts_.lookUp(userName);
   if (!account || !account->home.is_absolute()) throw ConsoleUserFilesException(ConsoleUserFilesError::noConsoleUser);
 
   ConsoleUserFiles files;

@@ -31,13 +31,16 @@ struct ConsoleUserFiles {
 // Finds a console user's settings document and shared defaults.
 class ConsoleUserFileLocator {
  public:
-  explicit ConsoleUserFileLocator(RootPaths root) : root_(std::move(root)) {}
+  // `accounts` reads the root's own account database.
+  ConsoleUserFileLocator(RootPaths root, const ports::IUserAccounts& accounts)
+      : root_(std::move(root)), accounts_(accounts) {}
 
   // Throws ConsoleUserFilesException when the account is unknown or has no home folder.
   ConsoleUserFiles filesOf(const std::string& userName) const;
 
  private:
   RootPaths root_;
+  const ports::IUserAccounts& accounts_;
 };
 
 }  // namespace norv::daemon

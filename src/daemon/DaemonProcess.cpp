@@ -6,6 +6,7 @@
 #include "daemon/ConsoleUserDaemon.h"
 #include "daemon/ConsoleUserFiles.h"
 #include "daemon/Daemon.h"
+#include "daemon/FixedConsoleUser.h"
 #include "daemon/WakeWatch.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/ProcessLimits.h"
@@ -13,6 +14,7 @@
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
 #include "daemonlink/DaemonLinkServer.h"
+#include "linux/PasswdUserAccounts.h"
 #include "linux/ProcessCommandRunner.h"
 #include "ports/ConsoleUser.h"
 
@@ -45,7 +47,9 @@ class ConsoleUserHost {
   ConsoleUserHost(const RootPaths& root, bool userIsFixed, daemonlink::DaemonLinkServer& server,
                   daemonlink::PeerPolicy& policy, ports::ICommandRunner& commands, const core::IClock& clock)
       : root_(root),
-        locator_(root),
+        // Under a test root only its own account database is read.
+        accounts_(root.isSystemRoot() ? std::nullopt : std::optional<fs::path>(root.resolve("/etc/passwd"))),
+        locator_(root, accounts_),
         userIsFixed_(userIsFixed),
         server_(server),
         policy_(policy),
@@ -123,6 +127,7 @@ class ConsoleUserHost {
   }
 
   RootPaths root_;
+  linux::PasswdUserAccounts accounts_;
   ConsoleUserFileLocator locator_;
   bool userIsFixed_;
   daemonlink::DaemonLinkServer& server_;
@@ -218,7 +223,7 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
     qCWarning(daemonLog, "The system bus cannot be reached: a wake from sleep is seen at the next look at the keys.");
 
   std::unique_ptr<ports::IConsoleUserWatch> watch =
-      options.consoleUser ? std::make_unique<ports::FixedConsoleUser>(*options.consoleUser) : makeWatch(systemBus);
+      options.consoleUser ? std::make_unique<FixedConsoleUser>(*options.consoleUser) : makeWatch(systemBus);
   if (!watch || !watch->start([&host](const std::optional<std::string>& name) { host.consoleUserIs(name); })) {
     qCCritical(daemonLog, "An error occurred: the system bus cannot be reached to find the console user.");
     qCCritical(daemonLog, "Exiting with code 1.");

@@ -47,7 +47,6 @@ std::string_view word(WaitCause value) { return to(kCauses, value); }
 std::string_view word(PostureAnswer value) { return value == PostureAnswer::alert ? "alert" : "strict window"; }
 std::string_view word(BlockedKind value) { return value == BlockedKind::site ? "site" : "application"; }
 std::string_view word(CurfewOutcome value) { return to(kCurfew, value); }
-std::optional<SessionEnding> sessionEndingFrom(std::string_view text) { return from(kEndings, text); }
 std::optional<BreakOutcome> breakOutcomeFrom(std::string_view text) { return from(kOutcomes, text); }
 std::optional<WaitCause> waitCauseFrom(std::string_view text) { return from(kCauses, text); }
 std::optional<CurfewOutcome> curfewOutcomeFrom(std::string_view text) { return from(kCurfew, text); }

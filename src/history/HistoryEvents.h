@@ -116,7 +116,6 @@ std::string_view word(WaitCause value);
 std::string_view word(PostureAnswer value);
 std::string_view word(BlockedKind value);
 std::string_view word(CurfewOutcome value);
-std::optional<SessionEnding> sessionEndingFrom(std::string_view word);
 std::optional<BreakOutcome> breakOutcomeFrom(std::string_view word);
 std::optional<WaitCause> waitCauseFrom(std::string_view word);
 std::optional<CurfewOutcome> curfewOutcomeFrom(std::string_view word);

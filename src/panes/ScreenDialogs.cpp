@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "blocking/InstalledApplications.h"
 #include "ui/controls/AppIcon.h"
+#include "ui/controls/InstalledApplications.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> InstalledApplicationPicker::chooseApplicati
   auto* list = new QListWidget;
   list->setIconSize(QSize(24, 24));
   list->setUniformItemSizes(true);
-  const auto apps = blocking::installedApplications(paths_);
+  const auto apps = ui::appicon::installedApplications(paths_);
   for (const auto& app : apps) {
     // Item text is never rich text; the identifier helps tell twins apart.
     auto* item = new QListWidgetItem(QString::fromStdString(app.name), list);

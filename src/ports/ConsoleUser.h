@@ -20,16 +20,6 @@ class IConsoleUserWatch {
   virtual bool start(Listener changed) = 0;
 };
 
-// The user named on the command line, told once: nothing is followed.
-class FixedConsoleUser final : public IConsoleUserWatch {
- public:
-  explicit FixedConsoleUser(std::string userName) : userName_(std::move(userName)) {}
-  bool start(Listener changed) override;
-
- private:
-  std::string userName_;
-};
-
 struct UserAccount {
   std::string name;
   uid_t uid = 0;
@@ -37,8 +27,12 @@ struct UserAccount {
   std::filesystem::path home;  // as the system sees it, not resolved under a root
 };
 
-// Looks a user up in the account database. With a `passwdFile` only that file
-// is read (a test root); without one the system's database is asked.
-std::optional<UserAccount> lookUpUser(const std::string& name, const std::optional<std::filesystem::path>& passwdFile);
+// The system's account database.
+class IUserAccounts {
+ public:
+  virtual ~IUserAccounts() = default;
+  // The account of that name; nothing for an empty or unknown name.
+  virtual std::optional<UserAccount> lookUp(const std::string& name) const = 0;
+};
 
 }  // namespace norv::ports

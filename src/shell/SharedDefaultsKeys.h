@@ -3,7 +3,6 @@
 // The fixed keys of the shared defaults, as one closed set: a key
 // is built only from one of these raw strings.
 
-#include <optional>
 #include <string_view>
 
 #include "core/account/AccountRepositories.h"
@@ -37,15 +36,6 @@ constexpr std::string_view rawValue(SharedDefaultsKey key) {
       return core::TokensDataSource::kAuthTokenKey;
   }
   return {};
-}
-
-constexpr std::optional<SharedDefaultsKey> sharedDefaultsKey(std::string_view raw) {
-  for (auto key : {SharedDefaultsKey::sessionId, SharedDefaultsKey::sessionExpiresAt,
-                   SharedDefaultsKey::postponeDaemonInstallation, SharedDefaultsKey::websitesAllowances,
-                   SharedDefaultsKey::hasCompletedOnboarding, SharedDefaultsKey::authToken}) {
-    if (rawValue(key) == raw) return key;
-  }
-  return std::nullopt;
 }
 
 }  // namespace norv::shell

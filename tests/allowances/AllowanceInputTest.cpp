@@ -5,45 +5,6 @@
 namespace norv::allowances {
 namespace {
 
-TEST(AllowanceInput, WebDomainsKeepTheSharedRuleButOnlyWebSchemesAndNoUserOrBlanks) {
-  const std::pair<QString, bool> cases[] = {
-      // The shared rule's own examples still hold.
-      {"example.com", true},
-      {"sub.example.co.uk", true},
-      {"localhost", false},
-      {"-example.com", false},
-      {"my_site.com", false},
-      {"example.com:8080/path/to", true},
-      {"https://www.example.com/watch?v=1", true},
-      {"http://example.com", true},
-      {"HTTPS://example.com", true},
-      {"1.2.3.4", true},
-      {"example.com:port", false},
-      // Schemes a browser must never be pointed at from here.
-      {"javascript://example.com/%0Aalert(1)", false},
-      {"file://example.com/etc/passwd", false},
-      {"ftp://files.example.org", false},
-      {"data://example.com", false},
-      // User information hides the real host from a reader.
-      {"https://user@example.com/x", false},
-      {"user:pw@example.com", false},
-      {"example.com/@someone", true},
-      // Whitespace and control characters anywhere, Unicode ones included.
-      {"exa mple.com", false},
-      {"example.com\t", false},
-      {QStringLiteral("example.com\u00A0"), false},
-      {QStringLiteral("exa\u2003mple.com"), false},
-      {QStringLiteral("example.com\u2028"), false},
-      {QStringLiteral("example.com\u200B"), false},
-      {QStringLiteral("exam\u0085ple.com"), false},
-      {QStringLiteral("example.com/\u0007"), false},
-      // An international name is read as its xn-- form, as the block list reads it.
-      {QStringLiteral("\u00E9xample.com"), true},
-      {"", false},
-  };
-  for (const auto& [text, valid] : cases) EXPECT_EQ(isValidWebDomain(text), valid) << text.toStdString();
-}
-
 TEST(AllowanceInput, TypedDomainsAreTrimmedOfUnicodeWhitespaceAndLowerCased) {
   const std::pair<QString, QString> cases[] = {
       {"  YouTube.COM \n", "youtube.com"},

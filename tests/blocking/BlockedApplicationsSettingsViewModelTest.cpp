@@ -1,9 +1,9 @@
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
-#include "blocking/InstalledApplications.h"
 #include "core/state/AppState.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/ScreenFakes.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/controls/InstalledApplications.h"
 
 #include <QSignalSpy>
 
@@ -53,7 +53,7 @@ struct InstalledApps : ::testing::Test {
 
 TEST_F(InstalledApps, ListsVisibleApplicationsOncePerIdByName) {
   std::vector<std::pair<std::string, std::string>> listed;
-  for (const auto& app : installedApplications(paths)) listed.emplace_back(app.id, app.name);
+  for (const auto& app : ui::appicon::installedApplications(paths)) listed.emplace_back(app.id, app.name);
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"editor.one", "Editor"},           {"editor.two", "Editor"},
       {"org.mozilla.firefox", "Firefox"}, {"kde-org.kde.kate", "Kate"},
@@ -76,7 +76,7 @@ TEST_F(InstalledApps, ReadsOneChosenEntryAsData) {
   };
   put(std::get<0>(cases[2]), entry("Loose"));
   for (const auto& [file, id] : cases) {
-    const auto app = readInstalledApplication(file, paths);
+    const auto app = ui::appicon::readInstalledApplication(file, paths);
     EXPECT_EQ(app ? std::optional(app->id) : std::nullopt, id) << file;
   }
 }

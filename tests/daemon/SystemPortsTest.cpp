@@ -2,6 +2,7 @@
 #include "daemon/RootHostsResolver.h"
 #include "daemon/support/SignalWatcher.h"
 #include "linux/LogindConsoleUserWatch.h"
+#include "linux/PasswdUserAccounts.h"
 #include "ports/ConsoleUser.h"
 
 #include "tests/support/Eventually.h"
@@ -28,18 +29,19 @@ TEST(ConsoleUser, UsersAreLookedUpInTheRootsPasswdFile) {
   std::ofstream(passwd) << "root:x:0:0:root:/root:/bin/bash\n"
                            "alice:x:1000:1001:Alice,,,:/home/alice:/bin/bash\n"
                            "bob:x:1002:1002::/srv/bob:/bin/sh\n";
-  const auto alice = lookUpUser("alice", passwd);
+  const PasswdUserAccounts accounts(passwd);
+  const auto alice = accounts.lookUp("alice");
   ASSERT_TRUE(alice);
   EXPECT_EQ(alice->name, "alice");
   EXPECT_EQ(alice->uid, 1000u);
   EXPECT_EQ(alice->gid, 1001u);
   EXPECT_EQ(alice->home, fs::path("/home/alice"));
-  EXPECT_EQ(lookUpUser("bob", passwd)->home, fs::path("/srv/bob"));
-  EXPECT_FALSE(lookUpUser("carol", passwd));
-  EXPECT_FALSE(lookUpUser("", passwd));
-  EXPECT_FALSE(lookUpUser("alice", passwd.parent_path() / "missing"));
+  EXPECT_EQ(accounts.lookUp("bob")->home, fs::path("/srv/bob"));
+  EXPECT_FALSE(accounts.lookUp("carol"));
+  EXPECT_FALSE(accounts.lookUp(""));
+  EXPECT_FALSE(PasswdUserAccounts(passwd.parent_path() / "missing").lookUp("alice"));
   // The system's own database knows root.
-  EXPECT_EQ(lookUpUser("root", std::nullopt)->uid, 0u);
+  EXPECT_EQ(PasswdUserAccounts().lookUp("root")->uid, 0u);
 }
 
 TEST(SignalWatcher, BlockedSignalsReachTheEventLoop) {
@@ -65,7 +67,8 @@ TEST(ConsoleUserFileLocator, FindsAConsoleUsersFilesUnderTheRoot) {
   fs::create_directories(root / "etc");
   std::ofstream(root / "etc/passwd") << "alice:x:1000:1000::/home/alice:/bin/sh\n"
                                         "nohome:x:1002:1002:::/bin/sh\n";
-  const ConsoleUserFileLocator locator{RootPaths(root.string())};
+  const PasswdUserAccounts accounts(root / "etc/passwd");
+  const ConsoleUserFileLocator locator{RootPaths(root.string()), accounts};
   // The settings file need not exist yet: it is read at each notice.
   const auto files = locator.filesOf("alice");
   EXPECT_EQ(files.user.uid, 1000u);

@@ -6,7 +6,8 @@ of such a form, that the app's logging categories are declared in one
 place, under the app's name, and that what each folder defines and builds
 lies in a namespace and libraries named after it.
 
-usage: check_layers.py SRC_DIR [PROGRAM...]
+usage: check_layers.py [--figures] SRC_DIR [PROGRAM...]
+  --figures  also prints the include graph's counts: folders, levels, arrows, arrows against the layers
 """
 
 import os
@@ -14,6 +15,8 @@ import pathlib
 import re
 import subprocess
 import sys
+
+import cpp_scan
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 ANGLE_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>", re.MULTILINE)
@@ -70,13 +73,11 @@ OFFERS = {
         "blocking/views/WebsiteCategoriesView.h",
         "blocking/views/BlockedApplicationsSettingsView.h",
         "blocking/BlockedApplicationsSettingsViewModel.h",
-        "blocking/InstalledApplications.h",
     ),
     "breaks": (
         "breaks/BreakModes.h",  # what a break mode needs, for a session's break
         "breaks/views/BreakImageSelector.h",  # a session's break picture
     ),
-    "allowances": ("allowances/AllowanceInput.h",),  # one rule for a website the user types
     "posture": (
         "posture/PostureDecision.h",  # what a session's posture settings turn on
         "posture/PostureMonitoringSettingsViewModel.h",
@@ -88,8 +89,6 @@ USES_OFFERS = {
     "posture": {"vision"},
     "sessions": {"blocking", "breaks", "posture"},
     "allowances": {"blocking"},
-    "panes": {"blocking"},
-    "blocking": {"allowances"},
 }
 # The settings window holds every pane: it may include each feature's views and view models.
 PANE_HOLDER = "settings/views/"
@@ -111,7 +110,7 @@ def unit_of(path):
     return best
 
 
-def include_allowed(name, header):
+def include_allowed(name, header, interfaces=frozenset()):
     source, target = unit_of(name), unit_of(header)
     if source == target or (name, header) in EXCEPTIONS:
         return True
@@ -121,8 +120,8 @@ def include_allowed(name, header):
         return True
     if source in FEATURES | {"panes", "shell"} and header in DAEMON_LINK_OFFERS:
         return True
-    if source in FEATURES | {"panes"} and target in FEATURES:
-        if re.match(r"I[A-Z]", header.rsplit("/", 1)[-1]):
+    if source in FEATURES and target in FEATURES:
+        if header in interfaces:
             return True
         if target in USES_OFFERS.get(source, set()) and header.startswith(OFFERS.get(target, ())):
             return True
@@ -142,10 +141,14 @@ APP_CATEGORY = re.compile(r"^com\.brindlelabs\.norv\.app(\.[a-z]+)*$")
 AGENT_MAY_INCLUDE = ("agent/", "core/instance/AppInstanceLock.h", "core/time/Clock.h", "core/time/QtTimerFactory.h")
 
 
+# Every suffix a C++ file of ours may have: a `.hpp` or `.cc` is held by the same rules.
+CPP_SUFFIXES = (".h", ".hh", ".hpp", ".hxx", ".cpp", ".cc", ".cxx", ".c", ".inl", ".ipp", ".tcc")
+
+
 def sources(src):
     """(path below src, text) of every C++ file."""
     for path in sorted(src.rglob("*")):
-        if path.suffix in (".h", ".cpp") and path.is_file():
+        if path.suffix in CPP_SUFFIXES and path.is_file():
             yield path.relative_to(src).as_posix(), path.read_text(errors="replace")
 
 
@@ -157,14 +160,20 @@ def resolved_includes(src, name, text):
     found = []
     for header in INCLUDE.findall(text):
         beside = os.path.normpath((here / header).as_posix())
+        # Read as the compiler reads it: "core/../daemon/Daemon.h" is the daemon's header.
+        plain = os.path.normpath(header)
         if "/" in name and (src / beside).is_file():
             found.append((beside, f'"{header}"'))
-        elif (src / header).is_file() or unit_of(header) is not None:
-            found.append((header, f'"{header}"'))
+        elif (src / plain).is_file() or unit_of(plain) is not None or plain.startswith(OUTSIDE_SRC):
+            found.append((plain, f'"{header}"'))
     for header in ANGLE_INCLUDE.findall(text):
-        if (src / header).is_file():
-            found.append((header, f"<{header}>"))
+        if (src / os.path.normpath(header)).is_file():
+            found.append((os.path.normpath(header), f"<{header}>"))
     return found
+
+
+# Folders beside src/ that hold no part of the programs: src/ includes nothing of theirs.
+OUTSIDE_SRC = ("../", "tests/", "bench/", "build/")
 
 
 # What draws on the screen: the kit, the shell, any views/ folder and the composition root.
@@ -236,20 +245,16 @@ def stray_log_categories(src):
     return found
 
 
-# What a folder of src/ defines lies in the namespace of its name; a source file may define what its own header, in another
-# folder, declares. Blocks of forward declarations name other namespaces freely.
-NAMESPACE_OPEN = re.compile(r"^[ \t]*namespace[ \t]+norv::([\w:]+)[ \t]*\{", re.MULTILINE)
-FORWARD_ONLY = re.compile(r"^(?:\s*(?:template\s*<[^>]*>\s*)?(?:class|struct|enum(?:\s+class)?)\s+\w+(?:\s*:\s*[\w:]+)?\s*;)*\s*$")
-
-
+# What a folder of src/ defines lies in the namespace of its name, however the namespaces are written
+# (nested, on the next line), and nothing lies outside norv:: but a program's main.cpp, a module's
+# extern "C" entry point, the macros Qt wants at global scope and specialisations of std's templates.
+# Forward declarations name other namespaces freely.
 def folder_namespace(name):
     parts = name.split("/")
     return parts[0] if len(parts) > 1 else None
 
 
-def without_comments(text):
-    text = re.sub(r"/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
-    return re.sub(r"//[^\n]*", "", text)
+STD_SPECIALISATION = re.compile(r"^template\s*<\s*>\s*(?:struct|class)\s+std::")
 
 
 def namespaces_off_their_folder(src):
@@ -258,42 +263,143 @@ def namespaces_off_their_folder(src):
         home = folder_namespace(name)
         if home is None:
             continue
-        homes = {home}
-        if name.endswith(".cpp"):
-            own = pathlib.PurePosixPath(name).with_suffix(".h").name
-            homes |= {folder_namespace(h) for h in INCLUDE.findall(text) if h.endswith("/" + own)}
-        code = without_comments(text)
-        for m in NAMESPACE_OPEN.finditer(code):
-            space = m.group(1)
-            if any(space == h or space.startswith(h + "::") for h in homes if h):
+        for path, kind, declaration in cpp_scan.declarations(text):
+            if kind != "code" or path[:2] == ["norv", home]:
                 continue
-            depth, end = 0, m.end() - 1
-            for end in range(m.end() - 1, len(code)):
-                depth += {"{": 1, "}": -1}.get(code[end], 0)
-                if depth == 0:
-                    break
-            if FORWARD_ONLY.match(code[m.end():end]):
+            if path[:1] == ["std"] or STD_SPECIALISATION.match(declaration):
                 continue
-            found.append(f"{name} defines code in norv::{space}: what {name.split('/')[0]}/ defines is norv::{home}")
+            if name.endswith("/main.cpp") and "norv" not in path:
+                continue  # the program's entry and its own helpers
+            if path[:1] == ["norv"]:
+                space = "::".join(["norv"] + [part for part in path[1:] if part])
+                found.append(f"{name} defines code in {space}: what {name.split('/')[0]}/ defines is norv::{home}")
+            else:
+                found.append(f"{name} defines code outside norv:: ({declaration.split(chr(10))[0][:60]}): "
+                             f"what {name.split('/')[0]}/ defines is norv::{home}")
+            break
     return found
 
 
-# Each folder's libraries are named after it, norv_<folder> or norv_<folder>_<part>, and a folder
-# adds files to its own libraries alone: so what links what follows the folders.
-LIBRARY = re.compile(r"\b(add_library|target_sources)\(\s*(\w+)")
+def defined_elsewhere(text):
+    """What a header declares that must be defined in some other file: free functions, and members
+    of its classes outside Qt's signals (moc writes those)."""
+    found = []
+    for path, kind, declaration in cpp_scan.declarations(text):
+        if kind != "code":
+            continue
+        members = cpp_scan.classes(declaration)
+        if members is None:
+            if cpp_scan.declared_elsewhere(declaration):
+                found.append(declaration.split("(")[0].split()[-1])
+            continue
+        class_name, is_final, body = members
+        if is_final:
+            found.append(f"{class_name} (a final class)")
+        for section, member in body:
+            if section == "signals":
+                continue
+            if cpp_scan.declared_elsewhere(member) or cpp_scan.overrides(member):
+                found.append(f"{class_name}::{cpp_scan.without_angles(member).split('(')[0].split()[-1]}")
+    return found
+
+
+def interface_headers(files):
+    """The headers that are interfaces: named I<Name>.h and holding no code (nothing in them is
+    defined in another file: no free function, no concrete class)."""
+    return {name for name, text in files.items()
+            if re.match(r"I[A-Z]\w*\.h$", name.rsplit("/", 1)[-1]) and not defined_elsewhere(text)}
+
+
+def code_in_interfaces(files):
+    found = []
+    for name, text in sorted(files.items()):
+        named_interface = re.match(r"I[A-Z]\w*\.h$", name.rsplit("/", 1)[-1])
+        if not (named_interface or name.startswith("ports/")):
+            continue
+        held = defined_elsewhere(text)
+        if held:
+            what = "a port" if name.startswith("ports/") else "an interface"
+            found.append(f"{name} declares {', '.join(held[:3])}, defined elsewhere: {what} holds no code")
+    return found
+
+
+# Each folder declares its libraries in its own CMake files, named after it (norv_<folder> or
+# norv_<folder>_<part>), compiles only its own folder's files, and adds files to its own libraries
+# alone: so what links what follows the folders.
+DECLARES = {"add_library", "qt_add_library", "qt6_add_library"}
+ADDS_FILES = {"target_sources", "qt_add_resources", "qt6_add_resources", "qt_add_big_resources",
+              "qt_add_translations", "qt6_add_translations", "qt_add_lupdate", "qt_add_lrelease"}
+# Keywords whose value is a name or a prefix, not a file.
+VALUE_KEYWORDS = {"PREFIX", "BASE", "RESOURCE_PREFIX", "OPTIONS", "LRELEASE_OPTIONS", "LUPDATE_OPTIONS",
+                  "OUTPUT_TARGETS", "QM_FILES_OUTPUT_VARIABLE", "LANG"}
+ROOT_VARIABLES = ("${PROJECT_SOURCE_DIR}", "${CMAKE_SOURCE_DIR}", "${Norv_SOURCE_DIR}")
+HERE_VARIABLES = ("${CMAKE_CURRENT_SOURCE_DIR}", "${CMAKE_CURRENT_LIST_DIR}")
+
+
+def cmake_commands(text):
+    """(command, arguments) of each command call of a CMake file, comments left out."""
+    text = re.sub(r'"(?:\\.|[^"\\])*"|#[^\n]*', lambda m: m.group(0) if m.group(0).startswith('"') else "", text)
+    for m in re.finditer(r"\b([A-Za-z_]\w*)\s*\(", text):
+        depth, i = 1, m.end()
+        while i < len(text) and depth:
+            depth += {"(": 1, ")": -1}.get(text[i], 0)
+            i += 1
+        yield m.group(1).lower(), re.findall(r'"[^"]*"|[^\s()]+', text[m.end():i - 1])
+
+
+def file_of_another_folder(src, cmake, argument, folder):
+    """The path below src/ of a file named by a CMake argument when it lies outside `folder`."""
+    path = argument.strip('"')
+    for variable in ROOT_VARIABLES:
+        path = path.replace(variable, str(src.parent.resolve()))
+    for variable in HERE_VARIABLES:
+        path = path.replace(variable, str(cmake.parent.resolve()))
+    if "${" in path or "$<" in path:
+        return None  # generated, or named through a variable: the library graph check reads those
+    full = pathlib.Path(os.path.normpath(cmake.parent.resolve() / path))
+    root = src.resolve()
+    if full == root / folder or (root / folder) in full.parents:
+        return None
+    if "/" not in path and "." not in path:
+        return None  # a keyword or a name, not a file
+    try:
+        return full.relative_to(root).as_posix()
+    except ValueError:
+        return full.as_posix()
 
 
 def libraries_off_their_folder(src):
-    found = []
-    for cmake in sorted(src.rglob("CMakeLists.txt")):
+    found, declared = [], {}
+    files = sorted(set(src.rglob("CMakeLists.txt")) | set(src.rglob("*.cmake")))
+    for cmake in files:
+        for command, arguments in cmake_commands(cmake.read_text()):
+            if command in DECLARES and arguments:
+                declared[arguments[0]] = cmake.relative_to(src).as_posix().split("/")[0]
+    for cmake in files:
         name = cmake.relative_to(src).as_posix()
-        folder = name.split("/")[0]
-        if "/" not in name:
-            continue
-        for kind, library in LIBRARY.findall(cmake.read_text()):
+        folder = name.split("/")[0] if "/" in name else None
+        for command, arguments in cmake_commands(cmake.read_text()):
+            arguments = [a for i, a in enumerate(arguments) if i == 0 or arguments[i - 1] not in VALUE_KEYWORDS]
+            if command not in DECLARES | ADDS_FILES or not arguments:
+                continue
+            library = arguments[0]
+            if command in DECLARES and folder is None:
+                found.append(f"{name} declares {library}: each folder declares its libraries in its own CMakeLists.txt")
+                continue
+            if command != "target_sources" and command in ADDS_FILES and library not in declared:
+                continue  # an output variable (qt_add_resources(VAR ...)), not a library
+            if folder is None:
+                found.append(f"{name} adds files to {library}: each folder adds files to its own libraries")
+                continue
             if library != f"norv_{folder}" and not library.startswith(f"norv_{folder}_"):
-                what = "declares" if kind == "add_library" else "adds files to"
+                what = "declares" if command in DECLARES else "adds files to"
                 found.append(f"{name} {what} {library}: a library of {folder}/ is norv_{folder} or norv_{folder}_<part>")
+            elif declared.get(library, folder) != folder:
+                found.append(f"{name} adds files to {library}: {declared[library]}/ declares it")
+            for argument in arguments[1:]:
+                other = file_of_another_folder(src, cmake, argument, folder)
+                if other:
+                    found.append(f"{name} compiles {other} into {library}: a library of {folder}/ takes its own files")
     return found
 
 
@@ -305,6 +411,7 @@ HOST_PARSER_HOME = "core/domain/BlockList.cpp"
 def violations(src):
     found = []
     files = dict(sources(src))
+    interfaces = interface_headers(files)
     for name, text in files.items():
         if unit_of(name) is None:
             found.append(f"{name}: a file outside every unit of UNITS, so no rule holds it")
@@ -313,13 +420,100 @@ def violations(src):
         for header, written in resolved_includes(src, name, text):
             if written.startswith("<"):
                 found.append(f"{name} includes {written}: a header of ours, included with quotes")
-            if not include_allowed(name, header):
+            if header.startswith(OUTSIDE_SRC):
+                found.append(f"{name} includes {written}: a header outside src/, which no program holds")
+            elif not include_allowed(name, header, interfaces):
                 found.append(f"{name} includes {header}: {unit_of(name)} may not include {unit_of(header)} (see UNITS)")
             if name.startswith("agent/") and not header.startswith(AGENT_MAY_INCLUDE):
                 found.append(f"{name} includes {header}: the agent stands on its own")
             if name.startswith("browser/") and not header.startswith("browser/"):
                 found.append(f"{name} includes {header}: the browser host links nothing of the app")
-    return found + widget_reach(src, files)
+    return found + widget_reach(src, files) + code_in_interfaces(files)
+
+
+# The layers from the bottom, for the figures: an arrow to a higher layer, or sideways outside the
+# features, runs against them.
+RANK = {"relay": 0, "core": 1, "linux": 2, "ui": 2, "daemon-support": 2, "agent": 8, "browser": 8, "shell": 3,
+        "daemon-blocking": 3, "daemonlink": 4, "panes": 5, **{feature: 6 for feature in FEATURES}, "app": 7,
+        "daemon": 7}
+
+
+def cycles_of(nodes, arrows):
+    """The strongly connected parts of the graph (Tarjan), as a map from node to its part."""
+    index, low, part, stack, on_stack, counter = {}, {}, {}, [], set(), [0]
+
+    def visit(node):
+        index[node] = low[node] = counter[0]
+        counter[0] += 1
+        stack.append(node)
+        on_stack.add(node)
+        for a, b in arrows:
+            if a != node:
+                continue
+            if b not in index:
+                visit(b)
+                low[node] = min(low[node], low[b])
+            elif b in on_stack:
+                low[node] = min(low[node], index[b])
+        if low[node] == index[node]:
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                part[member] = node
+                if member == node:
+                    break
+
+    for node in sorted(nodes):
+        if node not in index:
+            visit(node)
+    return part
+
+
+def figures(src):
+    """The include graph between the folders the check holds apart: folders, levels, arrows and the
+    arrows that run against the layers (upwards, sideways below the features, on a cycle, or let
+    through by an exception alone), each with why."""
+    files = dict(sources(src))
+    arrows, excepted = {}, {}
+    for name, text in files.items():
+        for header, _ in resolved_includes(src, name, text):
+            a, b = unit_of(name), unit_of(header)
+            if a and b and a != b:
+                arrows.setdefault((a, b), 0)
+                arrows[(a, b)] += 1
+                excepted[(a, b)] = excepted.get((a, b), 0) + ((name, header) in EXCEPTIONS)
+    # Code one folder declares and another defines (a port's function defined in the daemon) makes
+    # the declaring folder stand on the defining one.
+    for name, text in files.items():
+        for path, kind, _ in cpp_scan.declarations(text):
+            a, b = unit_of(f"{path[1]}/") if path[:1] == ["norv"] and len(path) > 1 else None, unit_of(name)
+            if kind == "code" and a and b and path[1] != name.split("/")[0]:
+                arrows[(a, b)] = arrows.get((a, b), 0) + 1
+                excepted.setdefault((a, b), 0)
+    nodes = {unit_of(name) for name in files} - {None}
+    part = cycles_of(nodes, arrows)
+    level = {}
+
+    def level_of(node, seen=()):
+        if node not in level:
+            below = [level_of(b, seen + (node,)) for a, b in arrows if a == node and part[b] != part[node]
+                     and b not in seen]
+            level[node] = 1 + max(below, default=0)
+        return level[node]
+
+    against = []
+    for (a, b), count in sorted(arrows.items()):
+        if part[a] == part[b] and RANK.get(b, 0) >= RANK.get(a, 0):
+            against.append(f"{a} -> {b}: on a cycle")
+        elif RANK.get(b, 0) > RANK.get(a, 0):
+            against.append(f"{a} -> {b}: upwards")
+        elif RANK.get(b, 0) == RANK.get(a, 0) and not (a in FEATURES and b in FEATURES):
+            against.append(f"{a} -> {b}: sideways below the features")
+        elif excepted[(a, b)] == count:
+            against.append(f"{a} -> {b}: an exception alone lets it through")
+    levels = max((level_of(node) for node in nodes), default=0)
+    summary = f"include graph: {len(nodes)} folders on {levels} levels, {len(arrows)} arrows, {len(against)} against the layers"
+    return [summary] + [f"  against the layers: {line}" for line in against]
 
 
 def functions_defined_in(binary):
@@ -340,8 +534,12 @@ def other_system_symbols(program):
 
 
 def main():
-    src = pathlib.Path(sys.argv[1])
-    programs = sys.argv[2:]
+    arguments = sys.argv[1:]
+    if "--figures" in arguments:
+        arguments.remove("--figures")
+        print("\n".join(figures(pathlib.Path(arguments[0]))))
+    src = pathlib.Path(arguments[0])
+    programs = arguments[1:]
     problems = violations(src) + other_system_leftovers(src) + stray_log_categories(src) + namespaces_off_their_folder(src)
     problems += libraries_off_their_folder(src)
     for program in programs:

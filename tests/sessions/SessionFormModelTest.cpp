@@ -1,7 +1,6 @@
 #include "core/domain/SettingsCodec.h"
 
 #include <nlohmann/json.hpp>
-#include "blocking/InstalledApplications.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/SessionFormats.h"

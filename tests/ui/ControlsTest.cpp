@@ -10,10 +10,8 @@
 #include "ui/effects/Animation.h"
 
 #include <QCoreApplication>
-#include <QPropertyAnimation>
 #include <QSignalBlocker>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 using namespace norv::ui;
@@ -121,33 +119,6 @@ TEST(SwitchKnob, FollowsTheStateAlsoWhenItsSignalsAreBlocked) {
     finishNow(toggle.slideAnimation());
     EXPECT_DOUBLE_EQ(toggle.knobPosition(), 0.0);
   }
-}
-
-TEST(LayerHelpers, BackgroundAndBorder) {
-  QWidget view;
-  new QVBoxLayout(&view);  // a view with children (here its layout) gets its layer too
-  setLayerBackgroundColor(&view, Qt::yellow);
-  setLayerBorder(&view, Qt::blue, 3);
-  const QImage image = renderToPng(view, "layer_helpers", {40, 30});
-  EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::yellow));
-  EXPECT_EQ(image.pixelColor(1, 15), QColor(Qt::blue));
-  EXPECT_EQ(image.pixelColor(20, 29), QColor(Qt::blue));
-  EXPECT_EQ(image.pixelColor(20, 4), QColor(Qt::yellow));
-}
-
-TEST(AnimationHelper, FadesFromTheCurrentAlphaToOne) {
-  AnimationHelper::fadeIn(nullptr, QEasingCurve::InQuad, 0.6);  // nothing, no failure
-  QWidget view;
-  AnimationHelper::setAlphaValue(&view, 0.2);
-  AnimationHelper::fadeIn(&view, QEasingCurve::InQuad, 0.6);
-  auto* animation = view.findChild<QPropertyAnimation*>();
-  ASSERT_NE(animation, nullptr);
-  EXPECT_EQ(animation->duration(), 600);
-  EXPECT_EQ(animation->easingCurve().type(), QEasingCurve::InQuad);
-  animation->setCurrentTime(0);
-  EXPECT_NEAR(AnimationHelper::alphaValue(&view), 0.2, 1e-9);
-  animation->setCurrentTime(600);
-  EXPECT_NEAR(AnimationHelper::alphaValue(&view), 1.0, 1e-9);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ namespace {
 TEST(NorvWindowTest, KeepsItsIdAcceptsFocusAndSurvivesClosing) {
   for (WindowStyles style : {WindowStyles(WindowStyle::Borderless), WindowStyles(WindowStyle::Titled)}) {
     QPointer<NorvWindow> window = new NorvWindow(QStringLiteral("settings"), QRect(10, 20, 300, 200), style);
-    EXPECT_TRUE(window->canBecomeKeyWindow());
-    EXPECT_TRUE(window->canBecomeMainWindow());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_FALSE(window->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(window->windowTitle().isEmpty());
@@ -46,14 +44,11 @@ TEST(NorvWindowTest, IsAWindowNamedByItsTitle) {
   }
 }
 
-TEST(WindowFactoryTest, StyleMaskAndCloseControlFollowTheCloseButtonChoice) {
+TEST(WindowFactoryTest, WindowFlagsAndCloseControlFollowTheCloseButtonChoice) {
   for (bool closable : {false, true}) {
     auto window = WindowFactory::makeWindow(QStringLiteral("daemon-install"), QRect(0, 0, 900, 700), closable,
                                             new QLabel(QStringLiteral("Hello")), false);
-    WindowStyles expected = WindowStyle::Titled | WindowStyle::FullSizeContentView;
-    if (closable) expected |= WindowStyle::Closable;
-    EXPECT_EQ(window->styleMask(), expected);
-    EXPECT_FALSE(window->styleMask() & (WindowStyle::Miniaturizable | WindowStyle::Resizable));
+    EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window->windowFlags() & Qt::NoDropShadowWindowHint);

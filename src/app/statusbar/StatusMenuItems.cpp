@@ -88,7 +88,8 @@ constexpr MenuEntry kEntries[] = {
      .trigger = &VM::quit},
 };
 
-// menuEntry() finds a row by its name's place; a submenu's items follow the item that opens it.
+// The status menu keeps an item's action at its name's place; a submenu's items follow the item
+// that opens it.
 constexpr bool rowsInOrder() {
   if (std::size(kEntries) != kMenuItemCount) return false;
   for (std::size_t i = 0; i < std::size(kEntries); ++i) {
@@ -102,8 +103,6 @@ static_assert(rowsInOrder(), "one row per MenuItem, in its order");
 }  // namespace
 
 std::span<const MenuEntry> menuEntries() { return kEntries; }
-
-const MenuEntry& menuEntry(MenuItem item) { return kEntries[std::size_t(item)]; }
 
 QString menuText(const MenuEntry& entry) {
   return entry.text ? QCoreApplication::translate("norv::app::StatusBar", entry.text) : QString();

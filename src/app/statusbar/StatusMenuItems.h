@@ -66,7 +66,6 @@ struct MenuEntry {
 
 // Every item, in menu order.
 std::span<const MenuEntry> menuEntries();
-const MenuEntry& menuEntry(MenuItem item);
 QString menuText(const MenuEntry& entry);
 MenuItemState menuItemState(const MenuEntry& entry, const StatusBarViewModel::MenuState& state);
 // A stored session's item in the "Start session" submenu; `sessionId` as the item's data holds it.

@@ -4,6 +4,7 @@
 #include "blocking/views/DomainListView.h"
 #include "blocking/views/WebsiteCategoriesView.h"
 #include "core/domain/BlockListLimits.h"
+#include "core/domain/BlockList.h"
 #include "panes/BoxedList.h"
 #include "panes/PaneLayout.h"
 #include "panes/PaneWidgets.h"
@@ -21,7 +22,7 @@
 namespace norv::blocking {
 namespace {
 using List = WebsitesBlockerSettingsViewModel::DomainList;
-const QString kExampleDomain = QStringLiteral("youtube.com");
+const QString kExampleDomain = QLatin1String(core::kExampleDomain);
 const QString kExampleAddress = QStringLiteral("https://youtube.com/shorts");
 }  // namespace
 

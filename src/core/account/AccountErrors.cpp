@@ -35,8 +35,4 @@ AuthenticationError AuthenticationError::loginFailed(std::string message) {
   return AuthenticationError(Case::loginFailed, std::move(message));
 }
 
-const char* SecretFileError::what() const noexcept {
-  return m_case == Case::insertFailed ? "The item could not be stored." : "The item was not found.";
-}
-
 }  // namespace norv::core

@@ -45,22 +45,4 @@ class ApiError : public std::exception {
   Case m_case;
 };
 
-class SecretFileError : public std::exception {
- public:
-  enum class Case { insertFailed, itemNotFound };
-
-  explicit SecretFileError(Case errorCase) : m_case(errorCase) {}
-  Case errorCase() const { return m_case; }
-  const char* what() const noexcept override;
-  friend bool operator==(const SecretFileError& a, const SecretFileError& b) { return a.m_case == b.m_case; }
-
- private:
-  Case m_case;
-};
-
-class UnknownError : public std::exception {
- public:
-  const char* what() const noexcept override { return "An unknown error occurred."; }
-};
-
 }  // namespace norv::core

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace norv::core {
 namespace {
@@ -134,7 +136,51 @@ void readEntries(const std::vector<std::string>& entries, std::vector<std::strin
   }
 }
 
+// What QChar calls white space, a control or a format character in the Basic Multilingual Plane
+// (checked against Qt by the tests).
+constexpr std::pair<char32_t, char32_t> kBlankOrControl[] = {
+    {0x0000, 0x0020}, {0x007F, 0x00A0}, {0x00AD, 0x00AD}, {0x0600, 0x0605}, {0x061C, 0x061C}, {0x06DD, 0x06DD},
+    {0x070F, 0x070F}, {0x0890, 0x0891}, {0x08E2, 0x08E2}, {0x1680, 0x1680}, {0x180E, 0x180E}, {0x2000, 0x200F},
+    {0x2028, 0x202F}, {0x205F, 0x2064}, {0x2066, 0x206F}, {0x3000, 0x3000}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB},
+};
+
+// Whether the UTF-8 text holds such a character; what does not decode is left to the address rule.
+bool holdsBlankOrControl(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 1;
+    char32_t point = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    bool whole = i + length <= text.size();
+    for (size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      point = (point << 6) | (next & 0x3F);
+    }
+    if (!whole) {
+      ++i;
+      continue;
+    }
+    for (const auto& [first, last] : kBlankOrControl)
+      if (point >= first && point <= last) return true;
+    i += length;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool isValidWebDomain(std::string_view text) {
+  if (holdsBlankOrControl(text)) return false;  // also what would split an address in two
+  // A web address without a user name, as the block list reads it.
+  const auto address = parseAddress(text);
+  if (!address || address->hasUser) return false;
+  if (!address->scheme.empty() && address->scheme != "http" && address->scheme != "https") return false;
+  return isValidDomain(text);
+}
 
 std::optional<Address> parseAddress(std::string_view text) {
   text = trimmed(text);

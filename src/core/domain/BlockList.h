@@ -35,6 +35,15 @@ bool hasSchemeOrPath(std::string_view text);
 // scheme, user, port or path around the host does not matter.
 bool isValidDomain(std::string_view text);
 
+// A web address or domain the browsers may be pointed at, as a user types it (UTF-8): the domain
+// rule above, and besides it only "http" or "https" as a scheme, no user name, and no white space,
+// control or format character anywhere (those of the Basic Multilingual Plane, as Qt's text
+// fields tell them). The blocking and the allowances' fields both check entries with it.
+bool isValidWebDomain(std::string_view text);
+
+// The one example domain of the fields' placeholders and the invalid-domain messages.
+inline constexpr const char* kExampleDomain = "youtube.com";
+
 // The host and its "www.", "m." and "mobile." forms (a prefix it already has is not added).
 std::vector<std::string> hostVariants(const std::string& host);
 

@@ -11,6 +11,9 @@ namespace norv::core {
 // The items with the separator between each two.
 std::string join(const std::vector<std::string>& items, std::string_view separator);
 
+// Whether UTF-8 text holds a control character, C0 or C1 (a field refuses those).
+bool hasControlCharacter(std::string_view text);
+
 template <typename Collection>
 bool isNotEmpty(const Collection& collection) {
   return !collection.empty();

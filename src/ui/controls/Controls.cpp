@@ -5,13 +5,10 @@
 #include "ui/effects/Animation.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QVariantAnimation>
 
-#include <cmath>
 #include <utility>
 
 namespace norv::ui {
@@ -97,97 +94,5 @@ void Switch::paintEvent(QPaintEvent*) {
   p.setBrush(knobColor());
   p.drawEllipse(QRectF(off + (on - off) * knob_, track.top() + 2, knob, knob));
 }
-
-namespace {
-
-constexpr const char* kLayerBackground = "norvLayerBackground";
-constexpr const char* kLayerBorderColor = "norvLayerBorderColor";
-constexpr const char* kLayerBorderWidth = "norvLayerBorderWidth";
-
-// Paints the "layer" of a widget before the widget draws itself.
-class LayerPainter : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
-    auto* view = static_cast<QWidget*>(watched);
-    QPainter p(view);
-    const QVariant background = view->property(kLayerBackground);
-    if (background.isValid()) p.fillRect(view->rect(), background.value<QColor>());
-    const QVariant border = view->property(kLayerBorderColor);
-    const qreal width = view->property(kLayerBorderWidth).toReal();
-    if (border.isValid() && width > 0) {
-      // The border lies inside the bounds, as a layer's does.
-      QPen pen(border.value<QColor>(), width);
-      pen.setJoinStyle(Qt::MiterJoin);
-      p.setPen(pen);
-      p.drawRect(QRectF(view->rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
-    }
-    return false;
-  }
-};
-
-void ensureLayer(QWidget* view) {
-  // Found by name: a class without its own meta-object matches any child.
-  static const QString kName = QStringLiteral("norvLayerPainter");
-  if (view->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
-  auto* painter = new LayerPainter(view);
-  painter->setObjectName(kName);
-  view->installEventFilter(painter);
-}
-
-}  // namespace
-
-void setLayerBackgroundColor(QWidget* view, const QColor& color) {
-  if (!view) return;
-  ensureLayer(view);
-  view->setProperty(kLayerBackground, color);
-  view->update();
-}
-
-void setLayerBorder(QWidget* view, const QColor& color, qreal width) {
-  if (!view) return;
-  ensureLayer(view);
-  view->setProperty(kLayerBorderColor, color);
-  view->setProperty(kLayerBorderWidth, width);
-  view->update();
-}
-
-namespace AnimationHelper {
-
-namespace {
-QGraphicsOpacityEffect* alphaEffect(QWidget* view) {
-  auto* effect = qobject_cast<QGraphicsOpacityEffect*>(view->graphicsEffect());
-  if (!effect) {
-    effect = new QGraphicsOpacityEffect(view);
-    effect->setOpacity(1);
-    view->setGraphicsEffect(effect);
-  }
-  return effect;
-}
-}  // namespace
-
-void setAlphaValue(QWidget* view, qreal alpha) {
-  if (view) alphaEffect(view)->setOpacity(alpha);
-}
-
-void fadeIn(QWidget* view, QEasingCurve::Type curve, double durationSeconds) {
-  if (!view) return;
-  QGraphicsOpacityEffect* effect = alphaEffect(view);
-  auto* animation = new QPropertyAnimation(effect, "opacity", effect);
-  animation->setDuration(static_cast<int>(std::lround(durationSeconds * 1000)));
-  animation->setEasingCurve(curve);
-  animation->setEndValue(1.0);
-  animation->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-qreal alphaValue(const QWidget* view) {
-  const auto* effect = view ? qobject_cast<QGraphicsOpacityEffect*>(view->graphicsEffect()) : nullptr;
-  return effect ? effect->opacity() : 1.0;
-}
-
-}  // namespace AnimationHelper
 
 }  // namespace norv::ui

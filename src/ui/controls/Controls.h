@@ -43,16 +43,4 @@ class Switch : public QAbstractButton {
   QVariantAnimation* slide_;
 };
 
-// A background fill and a border painted under a widget's own drawing.
-void setLayerBackgroundColor(QWidget* view, const QColor& color);
-void setLayerBorder(QWidget* view, const QColor& color, qreal width);
-
-namespace AnimationHelper {
-// Fades the view from its current opacity to fully opaque; nothing for null.
-void fadeIn(QWidget* view, QEasingCurve::Type curve, double durationSeconds);
-// A view's alpha, the value fadeIn starts from (1 until set).
-qreal alphaValue(const QWidget* view);
-void setAlphaValue(QWidget* view, qreal alpha);
-}  // namespace AnimationHelper
-
 }  // namespace norv::ui

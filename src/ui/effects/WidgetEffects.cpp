@@ -161,11 +161,6 @@ void ScaleEffect::setScale(qreal x, qreal y) {
   update();
 }
 
-void ScaleEffect::setAnchor(QPointF unitAnchor) {
-  anchor_ = unitAnchor;
-  update();
-}
-
 QRectF ScaleEffect::boundingRectFor(const QRectF& rect) const {
   const QPointF a(rect.left() + anchor_.x() * rect.width(), rect.top() + anchor_.y() * rect.height());
   const QRectF scaled(a.x() - (a.x() - rect.left()) * x_, a.y() - (a.y() - rect.top()) * y_, rect.width() * x_,

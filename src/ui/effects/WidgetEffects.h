@@ -78,14 +78,12 @@ class CursorPointerOnHover : public QObject {
 };
 CursorPointerOnHover* cursorPointerOnHover(QWidget* target, bool show);
 
-// Draws its widget scaled about an anchor (a unit point of its bounds)
-// without changing the layout.
+// Draws its widget scaled about its centre without changing the layout.
 class ScaleEffect : public QGraphicsEffect {
   Q_OBJECT
  public:
   explicit ScaleEffect(QObject* parent = nullptr);
   void setScale(qreal x, qreal y);
-  void setAnchor(QPointF unitAnchor);
   qreal xScale() const { return x_; }
   qreal yScale() const { return y_; }
 
@@ -95,7 +93,7 @@ class ScaleEffect : public QGraphicsEffect {
 
  private:
   qreal x_ = 1, y_ = 1;
-  QPointF anchor_{0.5, 0.5};
+  const QPointF anchor_{0.5, 0.5};  // a unit point of the bounds
 };
 
 // Fades the content in after `delay` seconds, each newly built time.

@@ -102,8 +102,6 @@ bool managedOverlays = false;
 
 void NorvWindow::setOverlaysManaged(bool managed) { managedOverlays = managed; }
 
-bool NorvWindow::overlaysManaged() { return managedOverlays; }
-
 void NorvWindow::coverScreen() {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   // Full screen and above the others where the window manager keeps it there (Mutter's layers).
@@ -115,11 +113,6 @@ void NorvWindow::coverScreen() {
   // already, and Weston's window manager for Xwayland aborts on such a window asking for it.
   setWindowFlag(Qt::X11BypassWindowManagerHint, true);
   if (!keepAbove_) keepAbove_ = std::make_unique<KeepAbove>(this, KeepAbove::kOverlayLayer);
-}
-
-void NorvWindow::setStyleMask(WindowStyles style) {
-  style_ = style;
-  applyStyle();
 }
 
 void NorvWindow::applyStyle() {

@@ -49,11 +49,6 @@ class NorvWindow : public QWidget {
   ~NorvWindow() override;
 
   const QString& id() const { return id_; }
-  WindowStyles styleMask() const { return style_; }
-  void setStyleMask(WindowStyles style);
-
-  bool canBecomeKeyWindow() const { return true; }
-  bool canBecomeMainWindow() const { return true; }
 
   // The close control drawn by a frameless, closable window; null otherwise.
   QAbstractButton* closeButton() const { return closeButton_; }
@@ -72,13 +67,12 @@ class NorvWindow : public QWidget {
   // windows raised after it whatever the window manager (Weston's for Xwayland, say, restacks
   // others over a window it manages), raising itself again over any window mapped or restacked
   // later, and, no window manager giving it the keyboard, takes it itself when activated.
-  // Where the desktop hands its keyboard only to windows it manages (overlaysManaged()), it is
+  // Where the desktop hands its keyboard only to windows it manages (setOverlaysManaged), it is
   // such a window instead, full screen and kept above the others. Elsewhere (Wayland, where the
   // user chose it) it asks for full screen.
   void coverScreen();
   // Chosen once, before any overlay is made (see ui/PlatformChoice.h).
   static void setOverlaysManaged(bool managed);
-  static bool overlaysManaged();
   // Null unless coverScreen() made the window one no window manager stacks.
   const KeepAbove* keepAbove() const { return keepAbove_.get(); }
 

@@ -155,6 +155,50 @@ TEST(BlockEntryTest, IsValidDomain) {
   for (const auto& [text, valid] : cases) EXPECT_EQ(isValidDomain(text), valid) << text;
 }
 
+TEST(BlockEntryTest, WebDomainsKeepTheDomainRuleButOnlyWebSchemesAndNoUserOrBlanks) {
+  const std::pair<std::string, bool> cases[] = {
+      // The domain rule's own examples still hold.
+      {"example.com", true},
+      {"sub.example.co.uk", true},
+      {"localhost", false},
+      {"-example.com", false},
+      {"my_site.com", false},
+      {"example.com:8080/path/to", true},
+      {"https://www.example.com/watch?v=1", true},
+      {"http://example.com", true},
+      {"HTTPS://example.com", true},
+      {"1.2.3.4", true},
+      {"example.com:port", false},
+      // Schemes a browser must never be pointed at from a typed entry.
+      {"javascript://example.com/%0Aalert(1)", false},
+      {"file://example.com/etc/passwd", false},
+      {"ftp://files.example.org", false},
+      {"data://example.com", false},
+      // User information hides the real host from a reader.
+      {"https://user@example.com/x", false},
+      {"user:pw@example.com", false},
+      {"example.com/@someone", true},
+      // White space, control and format characters anywhere, Unicode's included.
+      {"exa mple.com", false},
+      {"example.com\t", false},
+      {"example.com\u00A0", false},
+      {"exa\u2003mple.com", false},
+      {"example.com\u2028", false},
+      {"example.com\u200B", false},
+      {"exam\u0085ple.com", false},
+      {"example.com/\u0007", false},
+      {"example.com/a\u00A0b", false},
+      {"example.com/\uFEFF", false},
+      {std::string("example.com/\0x", 14), false},
+      // Other letters pass; an international name is read as its xn-- form.
+      {"\u00E9xample.com", true},
+      {"example.com/caf\u00E9", true},
+      {"example.com/\U0001F600", true},
+      {"", false},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(isValidWebDomain(text), valid) << text;
+}
+
 TEST(BlockEntryTest, HasSchemeOrPath) {
   const std::pair<const char*, bool> cases[] = {
       {"example.com", false},  {"example.com/", false},   {"example.com/a", true},

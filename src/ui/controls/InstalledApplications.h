@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::blocking {
+namespace norv::ui::appicon {
 
 // An application the desktop offers: its desktop-file ID (what blocking
 // matches), the name it shows and the entry it was read from.
@@ -22,14 +22,10 @@ struct InstalledApplication {
 // its file name), its untranslated Name. Nothing for a file that cannot be
 // read, is no application, or whose ID or name is unusable.
 std::optional<InstalledApplication> readInstalledApplication(const std::filesystem::path& desktopFile,
-                                                             const ui::appicon::SearchPaths& paths);
-
-// Norv's own ID or its agent's: blocking either would end Norv itself, or the
-// agent that keeps it running.
-bool isNorvsOwnApplication(const std::string& id);
+                                                             const SearchPaths& paths);
 
 // Every application entry the user would see in a launcher: the first entry
 // of each ID in folder precedence, hidden ones left out, sorted by name.
-std::vector<InstalledApplication> installedApplications(const ui::appicon::SearchPaths& paths);
+std::vector<InstalledApplication> installedApplications(const SearchPaths& paths);
 
-}  // namespace norv::blocking
+}  // namespace norv::ui::appicon

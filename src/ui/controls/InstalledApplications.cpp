@@ -1,8 +1,7 @@
-#include "blocking/InstalledApplications.h"
+#include "ui/controls/InstalledApplications.h"
 
-#include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "core/desktop/DesktopEntry.h"
-#include "core/storage/Constants.h"
+#include "core/utils/Strings.h"
 
 #include <QString>
 
@@ -10,12 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace norv::blocking {
-
-bool isNorvsOwnApplication(const std::string& id) {
-  const std::string app(core::kAppId);
-  return id == app || id == app + ".agent";
-}
+namespace norv::ui::appicon {
 namespace {
 
 bool isTrue(const core::desktop::Group& entry, const std::string& key) {
@@ -30,15 +24,14 @@ std::optional<InstalledApplication> applicationOf(std::string id, const fs::path
   if (type == entry.end() || type->second != "Application" || name == entry.end()) return std::nullopt;
   std::string shown = core::desktop::unescapeValue(name->second);
   // A name is shown and stored: refuse what is not text.
-  if (shown.empty() || hasControlCharacter(shown) || QString::fromUtf8(shown).toStdString() != shown)
+  if (shown.empty() || core::hasControlCharacter(shown) || QString::fromUtf8(shown).toStdString() != shown)
     return std::nullopt;
   return InstalledApplication{std::move(id), std::move(shown), desktopFile};
 }
 
 }  // namespace
 
-std::optional<InstalledApplication> readInstalledApplication(const fs::path& desktopFile,
-                                                             const ui::appicon::SearchPaths& paths) {
+std::optional<InstalledApplication> readInstalledApplication(const fs::path& desktopFile, const SearchPaths& paths) {
   auto id = core::desktop::desktopFileId(desktopFile, core::desktop::applicationFolders(paths.dataDirs));
   if (!id) return std::nullopt;
   const auto entry = core::desktop::readDesktopEntry(desktopFile);
@@ -46,7 +39,7 @@ std::optional<InstalledApplication> readInstalledApplication(const fs::path& des
   return applicationOf(std::move(*id), desktopFile, *entry);
 }
 
-std::vector<InstalledApplication> installedApplications(const ui::appicon::SearchPaths& paths) {
+std::vector<InstalledApplication> installedApplications(const SearchPaths& paths) {
   std::vector<InstalledApplication> apps;
   // A higher folder's entry of an ID wins, even a hidden one.
   for (auto& [id, file] : core::desktop::desktopFiles(core::desktop::applicationFolders(paths.dataDirs))) {
@@ -60,4 +53,4 @@ std::vector<InstalledApplication> installedApplications(const ui::appicon::Searc
   return apps;
 }
 
-}  // namespace norv::blocking
+}  // namespace norv::ui::appicon

@@ -4,7 +4,6 @@
 #include <QPalette>
 
 #include "core/time/ManualClock.h"
-#include "shell/Assets.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
@@ -17,22 +16,6 @@ using norv::shell::RemainingTimeCountdown;
 using norv::shell::RemainingTimeCountdownPanelView;
 
 namespace {
-
-TEST(Assets, EveryNamedColourAndImageResolves) {
-  for (const auto& colour : norv::shell::NorvAsset::allColors())
-    EXPECT_TRUE(colour.color().isValid()) << colour.name.toStdString();
-  for (const auto& image : norv::shell::NorvAsset::allImages()) {
-    EXPECT_FALSE(image.image(QSize(32, 32)).isNull()) << image.name.toStdString();
-    EXPECT_FALSE(image.icon().isNull()) << image.name.toStdString();
-  }
-}
-
-TEST(AssetsDeathTest, AMissingAssetStopsWithItsName) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(norv::shell::NorvColors{QStringLiteral("Teal")}.color(), "Unable to load color asset named Teal\\.");
-  EXPECT_DEATH(norv::shell::NorvImages{QStringLiteral("moon")}.image(QSize(8, 8)),
-               "Unable to load image asset named moon\\.");
-}
 
 TEST(RemainingTime, OneFormatFromWhatIsLeftWholeSecondsRoundedUp) {
   // The form follows what is left, never the length started from: a session resumed with
