@@ -745,6 +745,12 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
     }
     // The pane is shown on the next turn (then it loads its content), and laid out on the one after.
     settleLayout();
+    // Your week is read on the history's thread: shoot the week, not the wait for it.
+    if (auto* week = view.pane()->findChild<history::YourWeekViewModel*>(); week && week->isLoading()) {
+      QSignalSpy read(week, &history::YourWeekViewModel::weekChanged);
+      ASSERT_TRUE(read.wait(10000));
+      settleLayout();
+    }
     const QImage shot =
         test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + suffix, size, ui::backgroundColor());
     ASSERT_FALSE(shot.isNull());
