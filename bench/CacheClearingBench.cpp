@@ -38,6 +38,8 @@ using namespace std::chrono_literals;
 
 constexpr double kGoalSeconds = 10;
 constexpr double kPingGoalMs = 100;
+// How long the daemon's removal is watched (and the daemon pinged) at most.
+constexpr std::chrono::seconds kWatch{120};
 
 // The process's peak resident size since the last reset, in MB.
 double peakMb() {
@@ -105,6 +107,10 @@ void measure(const fs::path& home, const char* what, int folders, int files) {
   const ports::LogSink quiet = [](ports::LogLevel, const std::string&) {};
   const auto left = norv::linux::moveBrowserCachesAside(home, {relative.string()}, quiet);
   const double gone = since();
+  std::printf("%-26s %8d entries: out of the browser's reach after %.4f s (goal %.0f s)%s; load %s\n", what,
+              folders ? 2 * folders : files, gone, kGoalSeconds, left.empty() ? "" : " (NOT MOVED)",
+              norv::bench::machineLoad().c_str());
+  std::fflush(stdout);
   // As the daemon's clearing thread removes it: the idle I/O class, the lowest CPU priority, its pace.
   ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
   ::syscall(SYS_ioprio_set, 1, 0, 3 << 13);
@@ -120,11 +126,11 @@ void measure(const fs::path& home, const char* what, int folders, int files) {
   const double seconds = since();
   ::syscall(SYS_ioprio_set, 1, 0, 0);
   std::printf(
-      "%-26s %8d entries: out of the browser's reach after %.4f s (goal %.0f s)%s; removed after %8.2f s (%.2f s CPU, "
-      "%zu steps), %s; peak resident %.1f MB (%.1f MB before); load %s\n",
-      what, folders ? 2 * folders : files, gone, kGoalSeconds, left.empty() ? "" : " (NOT MOVED)", seconds,
-      cpuSeconds() - cpuBefore, steps, whole && !norv::linux::clearedCachesWait(home) ? "whole" : "NOT WHOLE", peakMb(),
-      before, norv::bench::machineLoad().c_str());
+      "%-26s %8d entries: removed at a low priority after %8.2f s (%.2f s CPU, %zu steps), %s; peak resident %.1f "
+      "MB (%.1f MB before); load %s\n",
+      what, folders ? 2 * folders : files, seconds, cpuSeconds() - cpuBefore, steps,
+      whole && !norv::linux::clearedCachesWait(home) ? "whole" : "NOT WHOLE", peakMb(), before,
+      norv::bench::machineLoad().c_str());
   std::fflush(stdout);
   std::error_code ec;
   fs::remove_all(home / relative, ec);
@@ -175,15 +181,26 @@ void measureDaemon(int folders) {
   const fs::path waiting = root.home() / norv::linux::kClearedCachesFolder;
   const bool moved = root.waitFor([&] { return !fs::exists(cache); }, std::chrono::seconds(60));
   const double gone = (norv::bench::wallMs() - started) / 1000;
-  const bool ended = root.waitFor([&] { return !fs::exists(waiting); }, std::chrono::seconds(1800));
+  std::printf(
+      "the daemon clearing %d folders: out of the browser's reach %s %.3f s from its start (goal %.0f s); "
+      "load %s\n",
+      folders, moved ? "after" : "NOT after", gone, kGoalSeconds, norv::bench::machineLoad().c_str());
+  std::fflush(stdout);
+  // Pinged while it removes, for as long as the bench watches.
+  const bool ended = root.waitFor([&] { return !fs::exists(waiting); }, kWatch);
   const double seconds = (norv::bench::wallMs() - started) / 1000;
   clearing = false;
   pinger.join();
   std::sort(pings.begin(), pings.end());
-  std::printf(
-      "the daemon clearing %d folders (%d entries): out of the browser's reach %s %.3f s from its start (goal "
-      "%.0f s), removed %s %.2f s; ",
-      folders, 2 * folders, moved ? "after" : "NOT after", gone, kGoalSeconds, ended ? "after" : "NOT after", seconds);
+  std::size_t left = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(waiting, ec), end; !ec && it != end; it.increment(ec)) ++left;
+  if (ended)
+    std::printf("the daemon clearing %d folders (%d entries): removed after %.2f s from its start; ", folders,
+                2 * folders, seconds);
+  else
+    std::printf("the daemon clearing %d folders (%d entries): %zu entries still waiting for removal after %.2f s; ",
+                folders, 2 * folders, left, seconds);
   if (pings.empty())
     std::printf("no ping answered");
   else
