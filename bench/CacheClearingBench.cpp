@@ -1,13 +1,15 @@
-// Clearing a browser cache as the daemon does at every block change: the time and the peak
-// memory for caches of many small folders, and for one folder of very many files (the daemon
-// stops each clearing after 200,000 names listed); with --daemon, the real daemon clearing a
-// cache of many folders while it is pinged. Prints figures with the goal and the machine's load.
+// Clearing a browser cache as the daemon does at every block change: how long until the cache is
+// out of the browser's reach (one rename into the folder of cleared caches), then how long its
+// removal takes at the idle I/O class and the clearing's pace, with the peak memory, for caches of
+// many small folders and for one folder of very many files; with --daemon, the real daemon clearing
+// a cache of many folders while it is pinged. Prints figures with the goal and the machine's load.
 // usage: cache_clearing_bench [FOLDERS...] [--wide FILES] [--daemon FOLDERS]
 //        (20,000 and 160,000 folders when no count is given)
 #include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,15 +27,19 @@
 
 #include "bench/DaemonBenchRoot.h"
 #include "bench/Figures.h"
+#include "linux/BrowserCacheClearing.h"
 #include "linux/DnsFlushSteps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace ports = norv::ports;
 using namespace std::chrono_literals;
 
 constexpr double kGoalSeconds = 10;
 constexpr double kPingGoalMs = 100;
+// How long the daemon's removal is watched (and the daemon pinged) at most.
+constexpr std::chrono::seconds kWatch{120};
 
 // The process's peak resident size since the last reset, in MB.
 double peakMb() {
@@ -97,15 +103,38 @@ void measure(const fs::path& home, const char* what, int folders, int files) {
   resetPeak();
   const double cpuBefore = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
-  const auto result = norv::linux::removeTreeNoFollow(home, relative);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  const ports::LogSink quiet = [](ports::LogLevel, const std::string&) {};
+  const auto left = norv::linux::moveBrowserCachesAside(home, {relative.string()}, quiet);
+  const double gone = since();
+  std::printf("%-26s %8d entries: out of the browser's reach after %.4f s (goal %.0f s)%s; load %s\n", what,
+              folders ? 2 * folders : files, gone, kGoalSeconds, left.empty() ? "" : " (NOT MOVED)",
+              norv::bench::machineLoad().c_str());
+  std::fflush(stdout);
+  // As the daemon's clearing thread removes it: the idle I/O class, the lowest CPU priority, its pace.
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+  ::syscall(SYS_ioprio_set, 1, 0, 3 << 13);
+  std::size_t steps = 0;
+  const bool whole = norv::linux::removeClearedCaches(
+      home, quiet,
+      [&] {
+        ++steps;
+        std::this_thread::sleep_for(norv::linux::BrowserCacheClearing::kPause);
+        return true;
+      },
+      norv::linux::BrowserCacheClearing::kNamesPerStep);
+  const double seconds = since();
+  ::syscall(SYS_ioprio_set, 1, 0, 0);
   std::printf(
-      "%-26s %8d entries: %8.2f s (%.2f s CPU), %zu removed, %s; peak resident %.1f MB (%.1f MB before); load %s\n",
-      what, folders ? 2 * folders : files, seconds, cpuSeconds() - cpuBefore, result.removed,
-      result.finished ? "whole" : "stopped at the cap", peakMb(), before, norv::bench::machineLoad().c_str());
+      "%-26s %8d entries: removed at a low priority after %8.2f s (%.2f s CPU, %zu steps), %s; peak resident %.1f "
+      "MB (%.1f MB before); load %s\n",
+      what, folders ? 2 * folders : files, seconds, cpuSeconds() - cpuBefore, steps,
+      whole && !norv::linux::clearedCachesWait(home) ? "whole" : "NOT WHOLE", peakMb(), before,
+      norv::bench::machineLoad().c_str());
   std::fflush(stdout);
   std::error_code ec;
   fs::remove_all(home / relative, ec);
+  fs::remove_all(home / norv::linux::kClearedCachesFolder, ec);
 }
 
 // Milliseconds to the answer, or a negative figure when none came.
@@ -148,20 +177,30 @@ void measureDaemon(int folders) {
     }
     ::close(link);
   });
-  // Ended: the cache gone, or the clearing stopped at its cap (a line in the log).
-  const bool ended = root.waitFor(
-      [&] {
-        return !fs::exists(cache) ||
-               root.log().find("entries of the cache at .cache/chromium/Default") != std::string::npos;
-      },
-      std::chrono::seconds(1800));
+  // Out of the browser's reach, then removed: the folder of cleared caches gone.
+  const fs::path waiting = root.home() / norv::linux::kClearedCachesFolder;
+  const bool moved = root.waitFor([&] { return !fs::exists(cache); }, std::chrono::seconds(60));
+  const double gone = (norv::bench::wallMs() - started) / 1000;
+  std::printf(
+      "the daemon clearing %d folders: out of the browser's reach %s %.3f s from its start (goal %.0f s); "
+      "load %s\n",
+      folders, moved ? "after" : "NOT after", gone, kGoalSeconds, norv::bench::machineLoad().c_str());
+  std::fflush(stdout);
+  // Pinged while it removes, for as long as the bench watches.
+  const bool ended = root.waitFor([&] { return !fs::exists(waiting); }, kWatch);
   const double seconds = (norv::bench::wallMs() - started) / 1000;
   clearing = false;
   pinger.join();
   std::sort(pings.begin(), pings.end());
-  std::printf("the daemon clearing %d folders (%d entries): %s after %.2f s from its start (goal %.0f s); ", folders,
-              2 * folders, ended ? (fs::exists(cache) ? "stopped at the cap" : "whole") : "not ended", seconds,
-              kGoalSeconds);
+  std::size_t left = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(waiting, ec), end; !ec && it != end; it.increment(ec)) ++left;
+  if (ended)
+    std::printf("the daemon clearing %d folders (%d entries): removed after %.2f s from its start; ", folders,
+                2 * folders, seconds);
+  else
+    std::printf("the daemon clearing %d folders (%d entries): %zu entries still waiting for removal after %.2f s; ",
+                folders, 2 * folders, left, seconds);
   if (pings.empty())
     std::printf("no ping answered");
   else

@@ -4,6 +4,7 @@
 #include "ports/BrowserControl.h"
 
 #include <QPointer>
+#include <QUrl>
 
 namespace norv::blocking {
 
@@ -18,9 +19,7 @@ BrowserWebsiteBlocker::~BrowserWebsiteBlocker() { stop(); }
 
 void BrowserWebsiteBlocker::start(const core::BlockList& list, bool blockAll,
                                   const std::optional<std::string>& customRedirectURL) {
-  rule_.reset();
-  reports_.reset();
-  redirected_.clear();
+  stopListening();
   const std::string target = page_.redirectURL(customRedirectURL);
   auto rule = std::make_shared<const TabBlockRule>(list, blockAll, target);
   if (rule->isEmpty()) {
@@ -34,6 +33,7 @@ void BrowserWebsiteBlocker::start(const core::BlockList& list, bool blockAll,
              custom ? BlockingPage::customPageHtml(target) : std::string());
   rule_ = std::move(rule);
   reports_ = browsers_.observeFrontTabs([this](const ports::BrowserTab& tab) { handleTab(tab); });
+  visits_ = browsers_.observeBlockedVisits([this](const ports::BlockedVisit& visit) { handleVisit(visit); });
   // What the browsers show now, then whatever they report again.
   browsers_.frontTabs([self = QPointer(this), current = rule_](auto tabs) {
     if (!self || self->rule_ != current) return;  // gone, stopped or restarted meanwhile
@@ -43,10 +43,16 @@ void BrowserWebsiteBlocker::start(const core::BlockList& list, bool blockAll,
 }
 
 void BrowserWebsiteBlocker::stop() {
+  stopListening();
+  sites_.clear(part_);
+}
+
+void BrowserWebsiteBlocker::stopListening() {
   rule_.reset();
   reports_.reset();
+  visits_.reset();
   redirected_.clear();
-  sites_.clear(part_);
+  visited_.clear();
 }
 
 void BrowserWebsiteBlocker::handleTab(const ports::BrowserTab& tab) {
@@ -59,7 +65,19 @@ void BrowserWebsiteBlocker::handleTab(const ports::BrowserTab& tab) {
   if (from == tab.url) return;
   from = tab.url;
   browsers_.navigate(tab, rule_->redirectTarget());
+  // A navigation its browser told of already (its rules could not send it away) is told once.
+  const auto visited = visited_.find(tab.target);
+  if (visited != visited_.end() && visited->second == QUrl(QString::fromStdString(tab.url)).host().toStdString()) {
+    visited_.erase(visited);
+    return;
+  }
   emit tabSentAway(QString::fromStdString(tab.url));
+}
+
+void BrowserWebsiteBlocker::handleVisit(const ports::BlockedVisit& visit) {
+  if (!rule_ || visit.host.empty()) return;
+  visited_[visit.target] = visit.host;
+  emit visitBlocked(QString::fromStdString(visit.host));
 }
 
 }  // namespace norv::blocking

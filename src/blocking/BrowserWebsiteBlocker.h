@@ -15,6 +15,7 @@
 namespace norv::ports {
 class IBrowserControl;
 struct BrowserTab;
+struct BlockedVisit;
 }  // namespace norv::ports
 
 namespace norv::blocking {
@@ -40,9 +41,14 @@ class BrowserWebsiteBlocker final : public QObject, public IBrowserWebsiteBlocke
  signals:
   // A front tab showing a blocked address was sent to the blocking page.
   void tabSentAway(const QString& address);
+  // A tab set out for a blocked host and its browser sent it away by itself: the host alone. A
+  // tab's navigation is told once, by this or by tabSentAway.
+  void visitBlocked(const QString& host);
 
  private:
   void handleTab(const ports::BrowserTab& tab);
+  void handleVisit(const ports::BlockedVisit& visit);
+  void stopListening();
 
   ports::IBrowserControl& browsers_;
   BlockingPage& page_;
@@ -52,7 +58,11 @@ class BrowserWebsiteBlocker final : public QObject, public IBrowserWebsiteBlocke
   std::shared_ptr<const TabBlockRule> rule_;
   // The address each tab was last sent away from: a tab reported again with it is on its way.
   std::map<std::string, std::string> redirected_;
+  // The host each tab last set out for, as its browser told: its report that follows, should the
+  // browser not have sent it away after all, is the same navigation.
+  std::map<std::string, std::string> visited_;
   core::Subscription reports_;
+  core::Subscription visits_;
 };
 
 }  // namespace norv::blocking

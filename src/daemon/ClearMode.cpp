@@ -6,6 +6,7 @@
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemonlink/DaemonLinkClient.h"
+#include "linux/DnsFlushSteps.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,6 +14,8 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -42,6 +45,30 @@ bool removeIfPresent(const fs::path& path) {
   if (fs::remove(path, ec) || !ec) return true;
   qCCritical(daemonLog, "Could not remove %s: %s", path.c_str(), ec.message().c_str());
   return false;
+}
+
+// The caches cleared at a block change that still wait to be removed, in every home the
+// account file names: with each home's owner's rights, never through a link.
+void removeClearedCachesOfEveryone(const RootPaths& root, const ports::LogSink& log) {
+  std::ifstream accounts(root.resolve("/etc/passwd"));
+  for (std::string line; std::getline(accounts, line);) {
+    // name:password:uid:gid:gecos:home:shell
+    std::size_t field = 0;
+    std::size_t start = 0;
+    for (; field < 5 && start != std::string::npos; ++field) {
+      const auto colon = line.find(':', start);
+      start = colon == std::string::npos ? colon : colon + 1;
+    }
+    if (start == std::string::npos) continue;
+    const fs::path home(line.substr(start, line.find(':', start) - start));
+    if (!home.is_absolute()) continue;
+    const fs::path resolved = root.resolve(home);
+    if (!linux::clearedCachesWait(resolved)) continue;
+    if (linux::removeClearedCaches(
+            resolved, log, [] { return true; }, 100000) &&
+        !linux::clearedCachesWait(resolved))
+      qCInfo(daemonLog, "Removed the browser caches Norv had cleared in %s.", home.c_str());
+  }
 }
 
 }  // namespace
@@ -85,6 +112,8 @@ int clearEverything(const RootPaths& root, ports::ICommandRunner& runner) {
     // Cached answers expire by themselves; nothing of ours stays behind.
     qCWarning(daemonLog, "Could not flush the name caches: %s", error.what());
   }
+  // Nothing of Norv's stays in a home: the caches it moved aside and had not removed yet go now.
+  removeClearedCachesOfEveryone(root, core::logSinkFor(&daemonLog));
 
   struct stat st {};
   if (::lstat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && !removeIfPresent(socket)) cleared = false;

@@ -133,7 +133,10 @@ ActivityRecorder::ActivityRecorder(HistoryStore& store, const core::AppState& st
 
 void ActivityRecorder::tabSentAway(const QString& address) {
   // The host alone: the rest of an address may say what the person read or searched for.
-  const QString host = QUrl(address).host();
+  visitBlocked(QUrl(address).host());
+}
+
+void ActivityRecorder::visitBlocked(const QString& host) {
   if (host.isEmpty()) return;
   store_.record(BlockedVisit{clock_.wallNow(), BlockedKind::site, host.toStdString()});
 }

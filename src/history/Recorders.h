@@ -127,6 +127,8 @@ class ActivityRecorder final : public QObject {
   ActivityRecorder(HistoryStore& store, const core::AppState& state, const core::IClock& clock);
 
   void tabSentAway(const QString& address);
+  // A visit the browser turned away itself, told by its host.
+  void visitBlocked(const QString& host);
   void applicationEnded(const QString& applicationId);
   void allowancesUsed(const std::vector<core::WebsiteAllowance>& records);
   void curfew(CurfewOutcome outcome);

@@ -4,8 +4,11 @@
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -78,7 +81,173 @@ std::string describe(const std::string& folder, const TreeRemoval& result, std::
   return text + ".";
 }
 
+// The folder that holds `relative`'s last part, reached below `baseFd` without a link; that part
+// in `name`. Throws std::system_error when a folder on the way cannot be reached.
+FileDescriptor openParentOf(int baseFd, const std::filesystem::path& relative, std::string& name) {
+  std::vector<std::string> parts;
+  for (const auto& part : relative.relative_path()) {
+    const std::string s = part.string();
+    if (s.empty() || s == ".") continue;
+    if (s == "..") fail(EINVAL, "'..' in " + relative.string());
+    parts.push_back(s);
+  }
+  if (parts.empty()) fail(EINVAL, "nothing named");
+  FileDescriptor at(::openat(baseFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!at) fail(errno, ".");
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    FileDescriptor next(openDirAt(at.get(), parts[i].c_str()));
+    if (!next) fail(errno, parts[i]);
+    at = std::move(next);
+  }
+  name = parts.back();
+  return at;
+}
+
+// The home, opened without a link, with its owner; nothing when it cannot be had.
+FileDescriptor openHome(const std::filesystem::path& home, struct stat& owner) {
+  FileDescriptor homeFd(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (homeFd && ::fstat(homeFd.get(), &owner) != 0) return FileDescriptor();
+  return homeFd;
+}
+
+// A name no folder waiting for removal has yet: where it came from, and when.
+std::string waitingNameOf(const std::string& relative, int attempt) {
+  std::string name;
+  for (const char c : relative) name += c == '/' ? '-' : c;
+  while (!name.empty() && (name.front() == '.' || name.front() == '-')) name.erase(0, 1);
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return name + "." + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) + "." +
+         std::to_string(attempt);
+}
+
 }  // namespace
+
+std::vector<std::string> moveBrowserCachesAside(const std::filesystem::path& home,
+                                                const std::vector<std::string>& relativeFolders,
+                                                const ports::LogSink& log) {
+  struct stat owner {};
+  const FileDescriptor homeFd = openHome(home, owner);
+  if (!homeFd) {
+    ports::logTo(log, ports::LogLevel::debug, "No home folder at " + home.string() + "; browser caches left alone.");
+    return {};
+  }
+  // On this thread only, as for the clearing: everything below the home with its owner's rights.
+  const FileSystemIdentity asOwner(owner.st_uid, owner.st_gid);
+  if (!asOwner.ok()) {
+    ports::logTo(log, ports::LogLevel::error,
+                 "Could not take the rights of the owner of " + home.string() + "; browser caches left alone.");
+    return {};
+  }
+  std::vector<std::string> left;
+  FileDescriptor waiting;
+  for (const auto& folder : relativeFolders) {
+    std::string name;
+    FileDescriptor parent;
+    try {
+      parent = openParentOf(homeFd.get(), folder, name);
+    } catch (const std::system_error& e) {
+      if (e.code().value() != ENOENT) left.push_back(folder);
+      continue;
+    }
+    struct stat st {};
+    if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) left.push_back(folder);
+      continue;
+    }
+    // The waiting folder is made the first time a cache is there to move.
+    if (!waiting) {
+      std::string waitingName;
+      try {
+        const FileDescriptor cache = openParentOf(homeFd.get(), kClearedCachesFolder, waitingName);
+        if (::mkdirat(cache.get(), waitingName.c_str(), 0700) != 0 && errno != EEXIST) fail(errno, waitingName);
+        waiting = FileDescriptor(openDirAt(cache.get(), waitingName.c_str()));
+        if (!waiting) fail(errno, waitingName);
+      } catch (const std::system_error& e) {
+        ports::logTo(log, ports::LogLevel::debug,
+                     std::string("Cannot keep cleared caches at ") + kClearedCachesFolder + ": " + e.code().message() +
+                         "; they are cleared where they are.");
+        left.insert(left.end(), std::find(relativeFolders.begin(), relativeFolders.end(), folder),
+                    relativeFolders.end());
+        return left;
+      }
+    }
+    bool moved = false;
+    int error = 0;
+    for (int attempt = 0; attempt < 8 && !moved; ++attempt) {
+      moved = ::renameat2(parent.get(), name.c_str(), waiting.get(), waitingNameOf(folder, attempt).c_str(),
+                          RENAME_NOREPLACE) == 0;
+      error = moved ? 0 : errno;
+      if (!moved && error != EEXIST) break;
+    }
+    if (moved)
+      ports::logTo(log, ports::LogLevel::debug, "Took the cache at " + folder + " out of the browser's reach.");
+    else if (error != ENOENT)
+      left.push_back(folder);  // another file system, say: cleared where it is
+  }
+  return left;
+}
+
+bool clearedCachesWait(const std::filesystem::path& home) {
+  struct stat st {};
+  return ::lstat((home / kClearedCachesFolder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool removeClearedCaches(const std::filesystem::path& home, const ports::LogSink& log,
+                         const std::function<bool()>& pause, std::size_t namesPerStep,
+                         const std::atomic<bool>* cancel) {
+  struct stat owner {};
+  const FileDescriptor homeFd = openHome(home, owner);
+  if (!homeFd) return true;
+  const FileSystemIdentity asOwner(owner.st_uid, owner.st_gid);
+  if (!asOwner.ok()) {
+    ports::logTo(log, ports::LogLevel::error,
+                 "Could not take the rights of the owner of " + home.string() + "; cleared caches left.");
+    return true;
+  }
+  std::string waitingName;
+  FileDescriptor cache;
+  try {
+    cache = openParentOf(homeFd.get(), kClearedCachesFolder, waitingName);
+  } catch (const std::system_error&) {
+    return true;  // no folder of caches: nothing waits
+  }
+  const FileDescriptor waiting(openDirAt(cache.get(), waitingName.c_str()));
+  if (!waiting) return true;
+  // What could not be removed stays; the rest goes on around it.
+  std::set<std::string> stuck;
+  for (;;) {
+    std::string next;
+    {
+      const Dir listing = openListing(cache.get(), waitingName.c_str());
+      if (!listing) return true;
+      for (const dirent* entry; next.empty() && (entry = ::readdir(listing.get()));) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != ".." && !stuck.count(std::string(name))) next = name;
+      }
+    }
+    if (next.empty()) {
+      if (!stuck.empty()) return true;
+      if (::unlinkat(cache.get(), waitingName.c_str(), AT_REMOVEDIR) == 0)
+        ports::logTo(log, ports::LogLevel::debug, "Removed the cleared browser caches.");
+      return true;
+    }
+    TreeRemoval result;
+    try {
+      result = removeTreeNoFollowAt(waiting.get(), next, namesPerStep, cancel);
+    } catch (const std::system_error&) {
+      result.failed = 1;
+    }
+    if (result.cancelled) return false;
+    if ((result.finished && result.failed > 0) || (!result.finished && result.removed == 0)) {
+      stuck.insert(next);
+      ports::logTo(log, ports::LogLevel::error,
+                   "Left " + std::to_string(std::max<std::size_t>(result.failed, 1)) +
+                       " entries of a cleared cache at " + kClearedCachesFolder + "/" + next +
+                       " that could not be removed.");
+    }
+    if (!pause()) return false;
+  }
+}
 
 TreeRemoval removeTreeNoFollow(const std::filesystem::path& base, const std::filesystem::path& relative,
                                std::size_t maxEntries, const std::atomic<bool>* cancel) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,30 @@ namespace norv::linux {
 // stops at the next entry and leaves the rest.
 void clearBrowserCaches(const std::filesystem::path& home, const std::vector<std::string>& relativeFolders,
                         const ports::LogSink& log, const std::atomic<bool>* cancel = nullptr);
+
+// Where the caches cleared wait for their removal, below the home: a folder of Norv's own in the
+// user's cache, on the caches' file system. Removing Norv leaves nothing here for long: the daemon
+// empties it as it goes and removes it once empty, and what a stop left is removed at its next start.
+inline constexpr const char* kClearedCachesFolder = ".cache/com.brindlelabs.norv.cleared";
+
+// Takes each folder out of the browsers' reach at once: one rename into kClearedCachesFolder each
+// (made when missing, 0700), with the rights of the home's owner, never through a link and never
+// over anything there. Returns the folders that could not be moved (another file system, the
+// waiting folder not to be had), for the caller to clear where they are; logs each one moved.
+std::vector<std::string> moveBrowserCachesAside(const std::filesystem::path& home,
+                                                const std::vector<std::string>& relativeFolders,
+                                                const ports::LogSink& log);
+
+// Whether something waits in kClearedCachesFolder below `home` (looked at with no link followed).
+bool clearedCachesWait(const std::filesystem::path& home);
+
+// Removes what waits in kClearedCachesFolder, then the folder itself, with the rights of the home's
+// owner and as removeTreeNoFollow does, `namesPerStep` names at a time; between steps `pause` is
+// called, and the removal stops when it answers false or at the next entry once `cancel` is set.
+// False when stopped so; what could not be removed is left and logged.
+bool removeClearedCaches(const std::filesystem::path& home, const ports::LogSink& log,
+                         const std::function<bool()>& pause, std::size_t namesPerStep = 2000,
+                         const std::atomic<bool>* cancel = nullptr);
 
 struct TreeRemoval {
   std::size_t removed = 0;  // files, links and folders

@@ -196,6 +196,8 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
                                        << "entries before a request";
       it->missed = message->missed;
       unappliedObservers_.notify();
+    } else if (message->kind == browser::BrowserMessage::Kind::visit) {
+      visitObservers_.notify(ports::BlockedVisit{it->name, message->host, targetOf(it->id, message->tab)});
     } else {
       it->hasTab = message->hasTab;
       it->tab = message->tab;
@@ -308,6 +310,11 @@ std::vector<ports::UnappliedEntries> ExtensionBrowserControl::unappliedEntries()
 
 core::Subscription ExtensionBrowserControl::observeUnapplied(std::function<void()> observer) {
   return unappliedObservers_.add(std::move(observer));
+}
+
+core::Subscription ExtensionBrowserControl::observeBlockedVisits(
+    std::function<void(const ports::BlockedVisit&)> observer) {
+  return visitObservers_.add(std::move(observer));
 }
 
 core::Subscription ExtensionBrowserControl::observeBrowsers(BrowserObserver observer) {

@@ -49,6 +49,7 @@ class ExtensionBrowserControl final : public QObject, public ports::IBrowserCont
   void navigate(const ports::BrowserTab& tab, const std::string& url) override;
   core::Subscription observeFrontTabs(TabObserver observer) override;
   core::Subscription observeBrowsers(BrowserObserver observer) override;
+  core::Subscription observeBlockedVisits(std::function<void(const ports::BlockedVisit&)> observer) override;
   std::vector<pid_t> connectedHostProcesses() const override;
   void setBlockedSet(const browser::BlockedSet& set) override;
   std::vector<ports::UnappliedEntries> unappliedEntries() const override;
@@ -75,6 +76,7 @@ class ExtensionBrowserControl final : public QObject, public ports::IBrowserCont
   std::uint64_t activity_ = 0;  // counts messages heard: a browser's last one tells how idle it is
   core::ObserverList<ports::BrowserTab> tabObservers_;
   core::ObserverList<ports::ConnectedBrowser> browserObservers_;
+  core::ObserverList<ports::BlockedVisit> visitObservers_;
   bool saidNoneConnected_ = false;
   browser::BlockedSet blocked_;
   std::uint64_t blockedSetId_ = 0;

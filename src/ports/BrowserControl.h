@@ -19,6 +19,14 @@ struct BrowserTab {
   std::string target;   // how the form reaches this tab again (opaque to callers)
 };
 
+// A tab that set out for a blocked host and that the browser sent away itself, before any report
+// of its address could reach a control form: the host alone, never the address.
+struct BlockedVisit {
+  std::string browser;
+  std::string host;
+  std::string target;  // the tab, as BrowserTab::target names it
+};
+
 // A browser as it introduced itself.
 struct ConnectedBrowser {
   std::string name;
@@ -54,6 +62,9 @@ class IBrowserControl {
   // asked reports nothing). By value: a form keeps the observer.
   // NOLINTNEXTLINE(performance-unnecessary-value-param)
   [[nodiscard]] virtual core::Subscription observeFrontTabs(TabObserver) { return {}; }
+  // Each visit a browser blocked by itself, once per navigation, as soon as it says so.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
+  [[nodiscard]] virtual core::Subscription observeBlockedVisits(std::function<void(const BlockedVisit&)>) { return {}; }
   // Each browser as it introduces itself.
   // NOLINTNEXTLINE(performance-unnecessary-value-param)
   [[nodiscard]] virtual core::Subscription observeBrowsers(BrowserObserver) { return {}; }

@@ -65,6 +65,8 @@ TEST_F(HistoryWiring, ASessionWithABreakAPostureAlertAndABlockedVisitReadBackFro
   ASSERT_TRUE(d().deepWorkSessionsManager.isSessionActive());
   // A blocked visit: the browser shows a page of the session's blocked site.
   browsers.report({"Firefox", "https://www.news.example/today?q=private", "tab-1"});
+  // Another the browser turned away itself, before any report of the tab: it tells the host.
+  browsers.blockedVisit({"Chromium", "m.news.example", "tab-2"});
   // A posture alert (its banner has no notification service to go to here: it went out all the same).
   EXPECT_ANY_THROW(norv::test::runTask(d().posture.alert()));
   // The session's time, then its closing break, then its end.
@@ -88,8 +90,8 @@ TEST_F(HistoryWiring, ASessionWithABreakAPostureAlertAndABlockedVisitReadBackFro
   ASSERT_EQ(breaks.size(), 1u);
   EXPECT_EQ(breaks[0], "taken eyeReliever " + std::to_string(session.breakSettings.breakDurationInSeconds));
   EXPECT_EQ(rows("SELECT answer FROM posture_answers"), std::vector<std::string>{"alert"});
-  EXPECT_EQ(rows("SELECT n.kind, n.name FROM blocked_visits v JOIN names n ON n.id = v.name_id"),
-            std::vector<std::string>{"site www.news.example"})
+  EXPECT_EQ(rows("SELECT n.kind, n.name FROM blocked_visits v JOIN names n ON n.id = v.name_id ORDER BY n.name"),
+            (std::vector<std::string>{"site m.news.example", "site www.news.example"}))
       << "the host alone, never the page or what was asked of it";
 }
 

@@ -143,6 +143,35 @@ TEST_F(BrowserBlockingTest, ATabIsSentAwayOncePerAddress) {
   EXPECT_EQ(browsers.navigations.size(), 2u);
 }
 
+// Each navigation to a blocked site is told once, whether the browser sent the tab away itself
+// (it says the host) or the app did from the tab's report (the address).
+TEST_F(BrowserBlockingTest, EachBlockedNavigationIsToldOnceWhoeverSentItAway) {
+  std::vector<std::string> told;
+  QObject::connect(&blocker, &BrowserWebsiteBlocker::visitBlocked,
+                   [&](const QString& host) { told.push_back("host " + host.toStdString()); });
+  QObject::connect(&blocker, &BrowserWebsiteBlocker::tabSentAway,
+                   [&](const QString& address) { told.push_back("address " + address.toStdString()); });
+  browsers.blockedVisit({"b", "example.com", "t"});
+  EXPECT_TRUE(told.empty()) << "nothing is blocked yet";
+
+  blocker.start(BlockList({"example.com"}), false, std::nullopt);
+  // The browser's rules sent it away: its report shows the blocking page.
+  browsers.blockedVisit({"b", "www.example.com", "t"});
+  browsers.report({"b", "chrome-extension://x/blocking-page.html", "t"});
+  // Its rules could not: the report of the site follows, and the app sends it away, told once.
+  browsers.blockedVisit({"b", "example.com", "t"});
+  browsers.report({"b", "https://example.com/watch", "t"});
+  EXPECT_EQ(browsers.navigations.size(), 1u);
+  // A browser that said nothing: the app's redirect tells it.
+  browsers.report({"b", "https://example.com/later", "u"});
+  EXPECT_EQ(told, (std::vector<std::string>{"host www.example.com", "host example.com",
+                                            "address https://example.com/later"}));
+
+  blocker.stop();
+  browsers.blockedVisit({"b", "example.com", "t"});
+  EXPECT_EQ(told.size(), 3u) << "nothing is told once blocking stopped";
+}
+
 TEST_F(BrowserBlockingTest, RedirectsEachReportAsItArrivesWithNoTimer) {
   browsers.tabs = {BrowserTab{"Chromium", "https://www.example.com/feed", "shown"}};
   blocker.start(BlockList({"example.com"}), false, std::nullopt);

@@ -155,8 +155,10 @@ TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent
 }
 
 // During a session the blocked site's server hears nothing: not from a tab that showed it before,
-// nor from an address typed in, a link followed or a redirect that leads there.
-TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
+// nor from an address typed in, a link followed, a page's script or a redirect that leads there.
+// Each visit that set out for it is told once (for the history), by its host alone where the
+// browser turned it away itself; a server's redirect starts no navigation of its own and is not told.
+TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAskedAndEachVisitIsToldOnce) {
   using Reply = norv::test::LoopbackHttpServer::Reply;
   norv::test::LoopbackHttpServer site;
   site.route = [](const QByteArray&) { return Reply{200, "<html><title>the site</title></html>", "text/html"}; };
@@ -167,6 +169,11 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
                    "<html><body><a id=l href='" + blocked.toUtf8() +
                        "?from=link'>go</a><script>setTimeout(() => document.getElementById('l').click(), "
                        "300)</script></body></html>",
+                   "text/html"};
+    if (path == "/go")
+      return Reply{200,
+                   "<html><body><script>setTimeout(() => { location.href = '" + blocked.toUtf8() +
+                       "?from=script'; }, 300)</script></body></html>",
                    "text/html"};
     if (path == "/hop") return Reply{302, {}, "text/html", false, pageUrl("other.test", "/hop-again").toUtf8()};
     if (path == "/hop-again") return Reply{302, {}, "text/html", false, (blocked + "?from=redirect").toUtf8()};
@@ -183,23 +190,41 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
                                                   kBrowserLimit);
   };
 
+  std::vector<std::string> told;
+  QObject::connect(&blocker, &norv::blocking::BrowserWebsiteBlocker::visitBlocked,
+                   [&](const QString& host) { told.push_back(host.toStdString()); });
+  QObject::connect(&blocker, &norv::blocking::BrowserWebsiteBlocker::tabSentAway,
+                   [&](const QString& address) { told.push_back(QUrl(address).host().toStdString()); });
+
   blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
   ASSERT_TRUE(blockingPageInFront()) << "the tab open before still shows " << frontUrl();
   const auto asked = site.requests().size();
+  EXPECT_EQ(told, std::vector<std::string>{"blocked.test"}) << "the tab open before";
 
-  const std::vector<std::pair<const char*, QString>> ways = {
-      {"typed", blocked + QStringLiteral("?from=typed")},
-      {"link", pageUrl("allowed.test", "/link")},
-      {"redirect", pageUrl("allowed.test", "/hop")},
+  struct Way {
+    const char* name;
+    QString address;
+    std::size_t told;
+  };
+  // The test "types" through the extension, which opens the blocking page in its place: no visit.
+  const std::vector<Way> ways = {
+      {"typed", blocked + QStringLiteral("?from=typed"), 0},
+      {"link", pageUrl("allowed.test", "/link"), 1},
+      {"a page's script", pageUrl("allowed.test", "/go"), 1},
+      {"redirect", pageUrl("allowed.test", "/hop"), 0},
   };
   int step = 0;
-  for (const auto& [way, address] : ways) {
-    SCOPED_TRACE(way);
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
     ASSERT_TRUE(visit(pageUrl("allowed.test", "/between-") + QString::number(++step)));
     const auto tabs = frontTabsOf(app);
     ASSERT_EQ(tabs.size(), 1u);
-    app.navigate(tabs[0], address.toStdString());
+    const auto before = told.size();
+    app.navigate(tabs[0], way.address.toStdString());
     EXPECT_TRUE(blockingPageInFront()) << "front tab shows " << frontUrl();
+    // The browser tells of the visit before the blocking page's report, on the same line.
+    EXPECT_EQ(told.size() - before, way.told);
+    for (auto i = before; i < told.size(); ++i) EXPECT_EQ(told[i], "blocked.test");
   }
   for (auto i = asked; i < site.requests().size(); ++i)
     ADD_FAILURE() << "the blocked site was asked: " << site.requestLine(static_cast<int>(i)).toStdString();

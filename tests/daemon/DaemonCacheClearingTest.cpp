@@ -1,6 +1,7 @@
 // The real daemon binary in a temporary root with a browser cache of 80,000
 // folders: clearing it once took the daemon's one worker for many minutes, and
-// every session, settings change and stop waited behind it.
+// every session, settings change and stop waited behind it. Now the cache leaves
+// the browser's reach at once and is removed behind everything else.
 #include "tests/daemon/support/DaemonRoot.h"
 
 #include <algorithm>
@@ -64,16 +65,32 @@ class Pinger {
 
 }  // namespace
 
-TEST(DaemonCacheClearing, BlocksChangeAndLiftWhileABigCacheIsClearedAndPingsAreAnswered) {
+// Entries below `folder`, at any depth.
+std::size_t allEntriesIn(const fs::path& folder) {
+  std::error_code ec;
+  std::size_t count = 0;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) ++count;
+  return count;
+}
+
+TEST(DaemonCacheClearing, TheCacheGoesAtOnceAndBlocksChangeAndLiftWhileItIsRemovedAndPingsAreAnswered) {
   DaemonRoot d;
   d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
   d.fillBrowserCache(kCacheFolders);
+  const fs::path waiting =
+      d.browserCache().parent_path().parent_path().parent_path() / ".cache/com.brindlelabs.norv.cleared";
   // The start-up's block clears the cache; the daemon says it has started at once all the same.
   ASSERT_TRUE(d.startAndWait()) << d.log();
   Pinger pinger(d.socket());
   const auto before = std::chrono::steady_clock::now();
+  // Out of the browser's reach in one rename: the browser finds no cache of before.
+  ASSERT_TRUE(eventually([&] { return !fs::exists(d.browserCache()); })) << d.log();
+  const auto gone = std::chrono::steady_clock::now();
+  ASSERT_TRUE(fs::exists(waiting)) << "removed before anything was measured";
 
-  // A session's start, its stop and the standalone list emptied: each changes the blocks while the cache is cleared.
+  // The browser makes a new cache; a session's start, its stop and the standalone list emptied
+  // each change the blocks while the old one is removed.
+  d.fillBrowserCache(100);
   LinkClient app(d.socket());
   d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
   ASSERT_TRUE(app.notice(startNotice(kSessionId)));
@@ -85,29 +102,28 @@ TEST(DaemonCacheClearing, BlocksChangeAndLiftWhileABigCacheIsClearedAndPingsAreA
   ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
   ASSERT_TRUE(eventually([&] { return d.hosts() == kHosts; })) << d.log();
   const auto lifted = std::chrono::steady_clock::now();
-  const bool cacheLeftAtTheLift = fs::exists(d.browserCache());
+  EXPECT_TRUE(eventually([&] { return !fs::exists(d.browserCache()); })) << "the new cache goes too";
   const std::size_t pingsAtTheLift = pinger.answered();
 
-  // The change that came while a clearing ran cut it short and started it again.
-  EXPECT_TRUE(d.waitForLog("Stopped clearing the cache at .cache/chromium/Default after ")) << d.log();
-  ASSERT_TRUE(cacheLeftAtTheLift) << "the cache was cleared before the blocks changed: nothing was measured";
-  // The last clearing goes on after the lift, while pings are answered.
-  const std::size_t leftAtTheLift = entriesIn(d.browserCache());
-  EXPECT_TRUE(eventually([&] { return entriesIn(d.browserCache()) + 1000 < leftAtTheLift; }, 120s)) << d.log();
+  // The removal goes on after the lift, while pings are answered.
+  const std::size_t leftAtTheLift = allEntriesIn(waiting);
+  // At the idle I/O class the removal gets what the rest of the machine leaves of the disk: under a
+  // busy test suite that can be little. Counted once a second: counting is disk work too.
+  EXPECT_TRUE(norv::test::eventually([&] { return allEntriesIn(waiting) < leftAtTheLift; }, 600s, 1s)) << d.log();
   const auto progressed = std::chrono::steady_clock::now();
   EXPECT_GT(pinger.answered(), pingsAtTheLift);
   pinger.finish();
   EXPECT_EQ(pinger.unanswered(), 0);
-  // A stop cuts the clearing short too: the daemon ends at once.
-  const int stopsBefore = countOf(d.log(), "Stopped clearing the cache at");
+  // A stop cuts the removal short: the daemon ends at once, and what is left waits for its next start.
   d.signal(SIGTERM);
   EXPECT_EQ(d.waitForExit(), 0) << d.log();
-  EXPECT_GT(countOf(d.log(), "Stopped clearing the cache at"), stopsBefore) << d.log();
-  EXPECT_TRUE(fs::exists(d.browserCache()));
+  EXPECT_TRUE(fs::exists(waiting));
   using std::chrono::duration_cast;
   using std::chrono::milliseconds;
-  std::printf("%d cache folders: blocks changed three times and lifted in %lld ms, 1000 more cleared by %lld ms; %s\n",
-              kCacheFolders, static_cast<long long>(duration_cast<milliseconds>(lifted - before).count()),
-              static_cast<long long>(duration_cast<milliseconds>(progressed - before).count()),
-              pinger.figures().c_str());
+  std::printf(
+      "%d cache folders: out of the browser's reach after %lld ms, blocks changed three times and lifted in %lld ms, "
+      "the removal under way by %lld ms; %s\n",
+      kCacheFolders, static_cast<long long>(duration_cast<milliseconds>(gone - before).count()),
+      static_cast<long long>(duration_cast<milliseconds>(lifted - before).count()),
+      static_cast<long long>(duration_cast<milliseconds>(progressed - before).count()), pinger.figures().c_str());
 }

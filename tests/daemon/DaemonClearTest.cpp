@@ -28,6 +28,14 @@ TEST(DaemonClear, LiftsTheBlockTheBackupTheTableAndTheSocket) {
   DaemonRoot d;
   blockThenStop(d);
   const auto nftBefore = d.nftCalls().size();
+  // A cleared cache the stopped daemon had not removed yet, in alice's home.
+  d.fillBrowserCache(20);
+  const fs::path cache = d.browserCache().parent_path().parent_path();
+  fs::create_directory(cache / "com.brindlelabs.norv.cleared");
+  struct stat alice {};
+  ASSERT_EQ(::stat(cache.c_str(), &alice), 0);
+  ASSERT_EQ(::chown((cache / "com.brindlelabs.norv.cleared").c_str(), alice.st_uid, alice.st_gid), 0);
+  fs::rename(d.browserCache(), cache / "com.brindlelabs.norv.cleared/chromium-Default.1.0");
 
   EXPECT_EQ(d.clear(), 0) << d.clearLog();
   EXPECT_EQ(d.hosts(), kHosts);  // the user's own lines, byte for byte
@@ -37,6 +45,8 @@ TEST(DaemonClear, LiftsTheBlockTheBackupTheTableAndTheSocket) {
   EXPECT_NE(nft.find("nft -f -\ntable inet norv\ndelete table inet norv\n"), std::string::npos) << nft;
   for (const auto& entry : fs::directory_iterator(d.root() / "etc"))
     EXPECT_EQ(entry.path().filename().string().find("norv"), std::string::npos) << entry.path();
+  EXPECT_FALSE(fs::exists(cache / "com.brindlelabs.norv.cleared")) << "nothing of Norv's stays in a home";
+  EXPECT_TRUE(fs::exists(cache / "chromium"));
 
   // Run again (a removal that is retried): nothing left to do is no failure.
   EXPECT_EQ(d.clear(), 0) << d.clearLog();

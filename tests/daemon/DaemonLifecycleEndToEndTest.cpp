@@ -296,10 +296,11 @@ TEST_F(DaemonAtTheConsole, AConsoleSwitchDuringACacheClearingServesTheNextUserAt
   logind.addSession("2", "alice");
   logind.activate("2");
   d.startFollowingLogind(bus.address().toStdString());
-  // Her block clears her cache, which goes on long after.
+  // Her block takes her cache out of her browser's reach at once; its removal goes on long after.
+  const fs::path waiting = d.browserCache("alice").parent_path().parent_path() / "com.brindlelabs.norv.cleared";
   ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\talice.example") != std::string::npos; }))
       << d.log();
-  ASSERT_TRUE(eventuallyServing([&] { return entriesIn(d.browserCache("alice")) < kFolders; })) << d.log();
+  ASSERT_TRUE(eventuallyServing([&] { return !fs::exists(d.browserCache("alice")); })) << d.log();
 
   const auto switched = std::chrono::steady_clock::now();
   logind.addSession("3", "bob");
@@ -307,10 +308,11 @@ TEST_F(DaemonAtTheConsole, AConsoleSwitchDuringACacheClearingServesTheNextUserAt
   ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\tbob.example") != std::string::npos; }))
       << d.log();
   const auto served = std::chrono::steady_clock::now();
-  // Bob was served before her clearing was done: it was cut short, the rest of her cache left.
-  EXPECT_TRUE(fs::exists(d.browserCache("alice")));
-  EXPECT_TRUE(eventuallyServing([&] { return d.log().find("Stopped clearing the cache at") != std::string::npos; }))
-      << d.log();
+  // Bob was served before her cache was removed: the removal was cut short, the rest left for later.
+  EXPECT_TRUE(fs::exists(waiting));
+  EXPECT_TRUE(eventuallyServing([&] {
+    return d.log().find("Stopped removing the cleared caches at") != std::string::npos;
+  })) << d.log();
   EXPECT_EQ(d.hosts().find("\talice.example"), std::string::npos) << d.hosts();
   LinkClient bob(d.socket());
   EXPECT_TRUE(bob.ping());

@@ -99,6 +99,25 @@ TEST_F(ExtensionBrowserControlTest, ReadsEveryBrowsersFrontTabAndRedirectsThroug
   EXPECT_EQ(tabsOf(control)[0].browser, "Firefox");
 }
 
+// A visit a browser turned away itself reaches the observers with its browser and a target that
+// names the same tab as its reports do.
+TEST_F(ExtensionBrowserControlTest, TellsEachVisitABrowserBlockedItselfByItsHostAndTab) {
+  std::vector<norv::ports::BlockedVisit> visits;
+  const auto subscription = control.observeBlockedVisits([&](const auto& visit) { visits.push_back(visit); });
+  auto chromium = host("Chromium");
+  ASSERT_TRUE(chromium->send(R"({"visit":{"tab":7,"host":"www.blocked.test"}})"
+                             "\n"
+                             R"({"visit":{"tab":7,"host":"https://blocked.test/page"}})"
+                             "\n"
+                             R"({"front":{"tab":7,"url":"https://blocked.test/x"}})"
+                             "\n"));
+  ASSERT_TRUE(showsTabs(1));
+  ASSERT_EQ(visits.size(), 1u) << "an address in place of a host is no visit";
+  EXPECT_EQ(visits[0].browser, "Chromium");
+  EXPECT_EQ(visits[0].host, "www.blocked.test");
+  EXPECT_EQ(visits[0].target, tabsOf(control)[0].target);
+}
+
 TEST_F(ExtensionBrowserControlTest, DropsAHostThatGoesAwayMidMessageAndKeepsServingTheOthers) {
   auto leaving = host("Chromium");
   auto staying = host("Firefox");

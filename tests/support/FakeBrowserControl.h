@@ -32,6 +32,8 @@ class FakeBrowserControl final : public norv::ports::IBrowserControl {
     if (!known) tabs.push_back(tab);
     tabObservers_.notify(tab);
   }
+  // A browser says it sent a tab that set out for `visit.host` away by itself.
+  void blockedVisit(const norv::ports::BlockedVisit& visit) { visitObservers_.notify(visit); }
   // The host processes connectedHostProcesses() gives.
   std::vector<pid_t> hosts;
 
@@ -66,6 +68,9 @@ class FakeBrowserControl final : public norv::ports::IBrowserControl {
   core::Subscription observeBrowsers(BrowserObserver observer) override {
     return browserObservers_.add(std::move(observer));
   }
+  core::Subscription observeBlockedVisits(std::function<void(const norv::ports::BlockedVisit&)> observer) override {
+    return visitObservers_.add(std::move(observer));
+  }
   std::vector<pid_t> connectedHostProcesses() const override { return hosts; }
   std::vector<norv::ports::UnappliedEntries> unappliedEntries() const override { return unapplied_; }
   core::Subscription observeUnapplied(std::function<void()> observer) override {
@@ -76,6 +81,7 @@ class FakeBrowserControl final : public norv::ports::IBrowserControl {
   core::ObserverList<norv::ports::BrowserTab> tabObservers_;
   core::ObserverList<norv::ports::ConnectedBrowser> browserObservers_;
   core::ObserverList<> unappliedObservers_;
+  core::ObserverList<norv::ports::BlockedVisit> visitObservers_;
   std::vector<norv::ports::UnappliedEntries> unapplied_;
 };
 

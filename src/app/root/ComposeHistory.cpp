@@ -102,6 +102,8 @@ history::HistoryStore& composeHistory(ObjectStore& store, const AssemblyEnvironm
   using history::ActivityRecorder;
   QObject::connect(&parts.blocking.browserBlocker, &blocking::BrowserWebsiteBlocker::tabSentAway, &activity,
                    &ActivityRecorder::tabSentAway);
+  QObject::connect(&parts.blocking.browserBlocker, &blocking::BrowserWebsiteBlocker::visitBlocked, &activity,
+                   &ActivityRecorder::visitBlocked);
   QObject::connect(&parts.blocking.applicationBlocker, &blocking::ProcessApplicationBlocker::applicationEnded,
                    &activity, &ActivityRecorder::applicationEnded);
   QObject::connect(&parts.allowances, &allowances::WebsiteAllowanceManager::usageSaved, &activity,

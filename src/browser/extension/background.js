@@ -192,6 +192,12 @@ function preparedOf(set) {
   return readied.rules;
 }
 
+// The host of a web address as the rules name it; "" for any other address.
+function webHostOf(url) {
+  if (url.protocol !== "http:" && url.protocol !== "https:") return "";
+  return url.hostname.replace(/\.$/, "").toLowerCase();
+}
+
 function isBlocked(rules, address) {
   let url;
   try {
@@ -199,8 +205,12 @@ function isBlocked(rules, address) {
   } catch {
     return false;
   }
-  if (url.protocol !== "http:" && url.protocol !== "https:") return false;
-  const host = url.hostname.replace(/\.$/, "").toLowerCase();
+  return isBlockedUrl(rules, url);
+}
+
+function isBlockedUrl(rules, url) {
+  const host = webHostOf(url);
+  if (!host) return false;
   url.hash = "";
   const whole = url.href;
   if (rules.some((rule) => rule.allow?.test(whole))) return false;
@@ -508,6 +518,22 @@ function onHostMessage(message) {
   }
 }
 
+// A tab setting out for a blocked site: the browser's rules send it away before the app hears of
+// it, so the app is told the host (never the address) to count the visit, once per navigation.
+// A page the browser readies unasked (prerendering what is typed) is no visit.
+function onBeforeNavigate(details) {
+  if (details.frameId !== 0 || details.documentLifecycle === "prerender" || !blocked.rules.length) return;
+  if (!Number.isInteger(details.tabId) || details.tabId < 0) return;
+  let url;
+  try {
+    url = new URL(details.url);
+  } catch {
+    return;
+  }
+  const host = webHostOf(url);
+  if (host && isBlockedUrl(preparedOf(blocked), url)) send({ visit: { tab: details.tabId, host } });
+}
+
 // The app tells the user how to let the extension into private windows where it may not go.
 Promise.resolve()
   .then(() => api.extension.isAllowedIncognitoAccess())
@@ -534,6 +560,7 @@ api.tabs.onUpdated.addListener((tabId, change, tab) => {
   if (tab.active && (change.url !== undefined || change.status === "complete")) report();
 });
 api.tabs.onRemoved.addListener((tabId) => sentAway.delete(tabId));
+api.webNavigation?.onBeforeNavigate.addListener(onBeforeNavigate);
 // The blocking page asks for the user's page to show in its place.
 api.runtime.onMessage?.addListener((message, sender, answer) => {
   if (message?.userPage !== true || sender?.id !== api.runtime.id) return;

@@ -75,6 +75,21 @@ std::optional<BlockRule> readRule(const json& body) {
   return rule;
 }
 
+// A host as a browser's address parser writes it: lower case letters, digits, dots, hyphens and
+// underscores, or an IPv6 address in brackets. Nothing else reaches the app's history.
+bool isHostName(const std::string& host) {
+  if (host.empty() || host.size() > kMaxHostBytes) return false;
+  const bool bracketed = host.front() == '[';
+  if (bracketed && (host.size() < 3 || host.back() != ']')) return false;
+  for (std::size_t at = bracketed ? 1 : 0; at < host.size() - (bracketed ? 1 : 0); ++at) {
+    const char c = host[at];
+    const bool fits = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+                      (bracketed ? (c == ':' || (c >= 'A' && c <= 'F')) : c == '_');
+    if (!fits) return false;
+  }
+  return true;
+}
+
 std::string dump(const json& message) {
   // Invalid UTF-8 never gets this far (the parser refuses it); replace rather than throw anyway.
   return message.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -135,12 +150,26 @@ std::optional<BrowserMessage> parseBrowserMessage(std::string_view text) {
     result.missed = missed->get<std::uint64_t>();
     return result;
   }
+  if (const json* visit = onlyMember(message, "visit")) {
+    if (!visit->is_object() || visit->size() != 2) return std::nullopt;
+    const auto tab = visit->find("tab");
+    const auto host = visit->find("host");
+    if (tab == visit->end() || host == visit->end() || !tab->is_number_integer() || !host->is_string() ||
+        !isHostName(host->get_ref<const std::string&>()))
+      return std::nullopt;
+    result.kind = BrowserMessage::Kind::visit;
+    result.tab = tab->get<std::int64_t>();
+    result.host = host->get<std::string>();
+    return result;
+  }
   return std::nullopt;
 }
 
 std::string encode(const BrowserMessage& message) {
   if (message.kind == BrowserMessage::Kind::applied)
     return dump({{"applied", {{"set", message.set}, {"missed", message.missed}}}});
+  if (message.kind == BrowserMessage::Kind::visit)
+    return dump({{"visit", {{"tab", message.tab}, {"host", message.host}}}});
   if (message.kind == BrowserMessage::Kind::hello) {
     json hello = {{"browser", message.browser}};
     if (message.privateWindows) hello["private"] = *message.privateWindows;

@@ -7,7 +7,9 @@
 // in the user's runtime folder. Every message is one JSON object:
 //   extension to app: {"hello":{"browser":NAME,"private":ALLOWED}} ("private" once known),
 //                     {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}},
-//                     {"applied":{"set":N,"missed":COUNT}} (set N is in force but for COUNT entries)
+//                     {"applied":{"set":N,"missed":COUNT}} (set N is in force but for COUNT entries),
+//                     {"visit":{"tab":ID,"host":HOST}} (the tab set out for a blocked HOST, which the
+//                     browser sent away before the app could hear of it; the host alone, never the address)
 //   app to extension: {"report":{}}, {"navigate":{"tab":ID,"url":ADDRESS}},
 //                     {"block":{"set":N,"page":ADDRESS,"html":TEXT,"rules":[RULE...],"last":BOOL}}
 // A blocked set comes in one or more "block" messages of the same N, the page with the first;
@@ -41,6 +43,8 @@ inline constexpr std::size_t kMaxMessageBytes = 64 * 1024;
 // The longest page address passed on; the extension reports a longer one as no address.
 inline constexpr std::size_t kMaxUrlBytes = 32 * 1024;
 inline constexpr std::size_t kMaxBrowserNameBytes = 64;
+// The longest host name a blocked visit names (a DNS name, or an address in brackets).
+inline constexpr std::size_t kMaxHostBytes = 255;
 
 // The app's socket in the runtime folder; empty unless the folder is an absolute path.
 std::filesystem::path relaySocketPath(std::string_view xdgRuntimeDir);
@@ -52,7 +56,7 @@ std::optional<uid_t> peerUid(int fd);
 
 // A message of the extension's.
 struct BrowserMessage {
-  enum class Kind { hello, front, applied };
+  enum class Kind { hello, front, applied, visit };
   Kind kind = Kind::front;
   std::string browser;  // hello: the browser's name
   // hello: whether the browser lets the extension into private windows, once the extension knows
@@ -64,6 +68,8 @@ struct BrowserMessage {
   // applied: the blocked set now in force, and how many of its entries the browser could not take
   std::uint64_t set = 0;
   std::uint64_t missed = 0;
+  // visit: the blocked host a tab set out for (with `tab`)
+  std::string host;
 };
 std::optional<BrowserMessage> parseBrowserMessage(std::string_view text);
 std::string encode(const BrowserMessage& message);

@@ -113,6 +113,7 @@ function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
       onRemoved: event(),
     },
     windows: { onFocusChanged: event() },
+    webNavigation: { onBeforeNavigate: event() },
     extension: { isAllowedIncognitoAccess: async () => true, inIncognitoContext: incognito },
     declarativeNetRequest: {
       MAX_NUMBER_OF_SESSION_RULES: 5000,
@@ -158,6 +159,8 @@ function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
       tab.url = url;
       chrome.tabs.onUpdated.emit(id, { url }, { ...tab, active: true });
     },
+    // A frame of tab `tabId` sets out for `url`, as the browser tells before its request.
+    navigate: (tabId, url, more = {}) => chrome.webNavigation.onBeforeNavigate.emit({ tabId, frameId: 0, url, ...more }),
     // What the browser does with a request of `type` for `url` under the rules in force.
     fate: (url, type = "main_frame") => fateOf(sessionRules, url, type),
     settle,
@@ -545,4 +548,37 @@ test("the Incognito instance leaves the request rules to the other and still sen
   assert.deepEqual(b.rules(), []);
   assert.equal(port.posted.filter((m) => m.applied).length, 0, "no report of rules it did not make");
   assert.deepEqual(JSON.parse(JSON.stringify(b.updated)), [{ id: 5, url: OWN + "/blocking-page.html" }]);
+});
+
+test("each navigation of a tab to a blocked site tells the app its host alone, once", async () => {
+  const b = browser({ tabs: [{ id: 4, url: "https://allowed.test/" }] });
+  await b.settle();
+  const port = b.ports.at(-1);
+  const visits = () => JSON.parse(JSON.stringify(port.posted.filter((m) => m.visit)));
+  b.navigate(4, "https://blocked.test/watch?v=secret");
+  assert.deepEqual(visits(), [], "nothing is blocked yet");
+  port.onMessage.emit({ block: { set: 1, last: true, rules: [{ hosts: ["blocked.test"], except: ["ok.blocked.test"] }, { regex: "^https?://pages\\.test/secret" }] } });
+  await b.advance(100);
+
+  const cases = [
+    ["a typed address", 4, "https://WWW.Blocked.test./watch?v=secret#t", {}, { tab: 4, host: "www.blocked.test" }],
+    ["its allowed subdomain", 4, "https://ok.blocked.test/", {}, null],
+    ["a blocked page of an allowed site", 7, "http://pages.test/secret/diary", {}, { tab: 7, host: "pages.test" }],
+    ["another page of that site", 7, "http://pages.test/open", {}, null],
+    ["a frame inside a page", 4, "https://blocked.test/embed", { frameId: 3 }, null],
+    ["a page readied unasked", 4, "https://blocked.test/", { documentLifecycle: "prerender" }, null],
+    ["no tab", -1, "https://blocked.test/", {}, null],
+    ["not a web address", 4, "blocked.test", {}, null],
+  ];
+  for (const [name, tab, url, more, told] of cases) {
+    const before = visits().length;
+    b.navigate(tab, url, more);
+    assert.deepEqual(visits().slice(before), told ? [{ visit: told }] : [], name);
+  }
+  // Nothing blocked any more: nothing told.
+  port.onMessage.emit({ block: { set: 2, last: true, rules: [] } });
+  await b.advance(100);
+  const before = visits().length;
+  b.navigate(4, "https://blocked.test/");
+  assert.equal(visits().length, before);
 });
