@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@
 #include "posture/PostureCameraSampler.h"
 #include "vision/KeypointModel.h"
 #include "vision/OnnxModel.h"
+#include "vision/OpenCvThreads.h"
 #include "vision/PostureChain.h"
 #include "vision/PostureRules.h"
 #include "vision/PostureScoring.h"
@@ -109,23 +111,12 @@ void printMemory(const char* when) {
   std::printf("\n");
 }
 
-// A webcam's stream: a Motion-JPEG clip the player decodes frame by frame, as long as it is open.
+// A webcam's stream: a clip the player plays frame by frame, as long as it is open. Like the
+// camera source, it makes its pipeline at each start and lets it all go at each stop.
 class ClipCamera final : public vision::IVideoFrameSource {
  public:
-  explicit ClipCamera(const std::filesystem::path& clip) {
-    player_.setSource(QUrl::fromLocalFile(QString::fromStdString(clip.string())));
-    player_.setLoops(QMediaPlayer::Infinite);
-    player_.setVideoSink(&sink_);
-    QObject::connect(
-        &sink_, &QVideoSink::videoFrameChanged, &sink_,
-        [this](const QVideoFrame& frame) {
-          std::lock_guard lock(mutex_);
-          ++decoded_;
-          if (frameSink_)
-            frameSink_(vision::VideoFrame::deferred([frame] { return vision::QtCameraFrameSource::toPicture(frame); }));
-        },
-        Qt::DirectConnection);
-  }
+  explicit ClipCamera(const std::filesystem::path& clip)
+      : clip_(QUrl::fromLocalFile(QString::fromStdString(clip.string()))) {}
   void start(const std::string&, FrameSink sink) override {
     {
       std::lock_guard lock(mutex_);
@@ -133,14 +124,32 @@ class ClipCamera final : public vision::IVideoFrameSource {
     }
     openedAt_ = bench::wallMs();
     ++opens_;
-    player_.play();
+    player_ = std::make_unique<QMediaPlayer>();
+    sink_ = std::make_unique<QVideoSink>();
+    player_->setSource(clip_);
+    player_->setLoops(QMediaPlayer::Infinite);
+    player_->setVideoSink(sink_.get());
+    QObject::connect(
+        sink_.get(), &QVideoSink::videoFrameChanged, sink_.get(),
+        [this](const QVideoFrame& frame) {
+          std::lock_guard lock(mutex_);
+          ++decoded_;
+          if (frameSink_)
+            frameSink_(vision::VideoFrame::deferred([frame] { return vision::QtCameraFrameSource::toPicture(frame); }));
+        },
+        Qt::DirectConnection);
+    player_->play();
   }
   void stop() override {
     {
       std::lock_guard lock(mutex_);
       frameSink_ = nullptr;
     }
-    player_.stop();
+    if (!player_) return;
+    player_->stop();
+    player_.reset();
+    sink_.reset();
+    malloc_trim(0);  // as the camera source does when it stops
     openMs_ += bench::wallMs() - openedAt_;
     openedAt_ = 0;
   }
@@ -154,8 +163,9 @@ class ClipCamera final : public vision::IVideoFrameSource {
   }
 
  private:
-  QMediaPlayer player_;
-  QVideoSink sink_;
+  const QUrl clip_;
+  std::unique_ptr<QMediaPlayer> player_;
+  std::unique_ptr<QVideoSink> sink_;
   std::mutex mutex_;
   FrameSink frameSink_;
   long decoded_ = 0;
@@ -206,7 +216,9 @@ void measurePipeline(const vision::ModelFolders& models, const cv::Mat& picture,
   vision::PostureCalibration calibration;
   {
     vision::KeypointModel keypoints(vision::modelFile(models, vision::kKeypointModelName));
-    calibration = photoCalibration(keypoints, picture);
+    // On this thread, as the posture worker runs the model: OpenCV's pool would leave a malloc arena
+    // on each of its threads that the app never has.
+    vision::runOpenCvOnThisThread([&] { calibration = photoCalibration(keypoints, picture); });
   }
   malloc_trim(0);
   printMemory("before monitoring");
@@ -303,6 +315,7 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
+  mallopt(M_ARENA_MAX, 2);  // as the app does at start
   // The frames are made pictures as the app makes them, which wants a GUI application (no window).
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

@@ -1,5 +1,7 @@
 #include "vision/camera/QtCameraFrameSource.h"
 
+#include <malloc.h>
+
 #include <QCamera>
 #include <QCameraDevice>
 #include <QImage>
@@ -107,7 +109,10 @@ void QtCameraFrameSource::stop() {
   if (camera_) camera_->stop();
   session_.reset();
   videoSink_.reset();
+  const bool held = camera_ != nullptr;
   camera_.reset();
+  // What the stream's pipeline and its threads freed would stay resident until the next start.
+  if (held) malloc_trim(0);
 }
 
 bool QtCameraFrameSource::isRunning() const { return capturing_; }
