@@ -1,7 +1,9 @@
 // Frames per second the exercise chain sustains (keypoint model, face cascade, the tracker, and
 // the classifier once a second over the last six), on the calling thread as on the capture
 // worker. The chain's clock runs as a 30 frames/s camera's would, so the classifier is asked
-// after 180 frames and every 30 after that whatever the machine's speed.
+// after 180 frames and every 30 after that whatever the machine's speed. The frames are of the size
+// the app asks a common 720p webcam for (640x360, see CameraFormat.h) unless given.
+//   exercise_bench [FRAMES [WIDTH HEIGHT]]     (default 300 640 360)
 #include <unistd.h>
 
 #include <cstdio>
@@ -75,6 +77,7 @@ void breakdown(const vision::ModelFolders& models, const cv::Mat& frame) {
 int main(int argc, char** argv) {
   // Enough for four windows at the camera's 30 frames/s.
   const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
+  const cv::Size size = argc > 3 ? cv::Size(std::atoi(argv[2]), std::atoi(argv[3])) : cv::Size(640, 360);
   cv::Mat frame = cv::imread("/usr/share/doc/opencv-doc/examples/data/messi5.jpg");
   const char* source = "a photo with a face";
   if (frame.empty()) {
@@ -82,9 +85,9 @@ int main(int argc, char** argv) {
     cv::randu(frame, 0, 255);
     source = "noise (opencv-doc missing)";
   }
-  cv::resize(frame, frame, cv::Size(1280, 720));
-  std::printf("exercise chain, 1280x720 frames of %s, %d frames each, %d OpenCV threads\n", source, frames,
-              cv::getNumThreads());
+  cv::resize(frame, frame, size, 0, 0, cv::INTER_AREA);
+  std::printf("exercise chain, %dx%d frames of %s, %d frames each, %d OpenCV threads\n", size.width, size.height,
+              source, frames, cv::getNumThreads());
   const auto tiny = bench::generateModels(false);
   const auto real = bench::generateModels(true);
   measure("generated test models", tiny, frame, frames);

@@ -1,15 +1,17 @@
 // What posture monitoring costs, capture included, with the keypoint model the build made: the
 // app's own pipeline (the shared camera, the sampler that opens it for each sample, the posture
 // chain on its worker) runs on real timers for a stretch of wall time, and the whole process's CPU
-// over it is its share of one core. The camera is Qt Multimedia's player decoding a 1280x720
-// Motion-JPEG clip at 30 frames/s (what a webcam sends over USB), written here from a photo,
-// behind the same frame-source port and picture conversion as the camera: a V4L2 loopback device
-// cannot be made in a container. The sampler opens and closes it as it would the camera, and the
-// share of time it is open is the camera's duty cycle.
+// over it is its share of one core. The camera is Qt Multimedia's player playing a clip at 30
+// frames/s in the format the app asks a common 720p webcam for (raw 640x360; Qt alone would take
+// Motion-JPEG 1280x720), written here from a photo, behind the same frame-source port and picture
+// conversion as the camera: a V4L2 loopback device cannot be made in a container. The sampler
+// opens and closes it as it would the camera, and the share of time it is open is the camera's
+// duty cycle.
 //
-//   posture_bench [--seconds S] [--pool] [--generated]
+//   posture_bench [--seconds S] [--format WxH-raw|WxH-jpeg] [--pool] [--generated]
 //
 //   --seconds S    wall time monitored (default 60: twelve samples)
+//   --format F     the camera's format instead of the app's choice (1280x720-jpeg: Qt's own)
 //   --pool         also the model alone on OpenCV's thread pool
 //   --generated    also the generated test models (tiny, and of the real model's size)
 #include <malloc.h>
@@ -27,9 +29,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
@@ -40,10 +45,12 @@
 #include "posture/PostureCameraSampler.h"
 #include "vision/KeypointModel.h"
 #include "vision/OnnxModel.h"
+#include "vision/OpenCvThreads.h"
 #include "vision/PostureChain.h"
 #include "vision/PostureRules.h"
 #include "vision/PostureScoring.h"
 #include "vision/camera/CameraClient.h"
+#include "vision/camera/CameraFormat.h"
 #include "vision/camera/QtCameraFrameSource.h"
 
 using namespace norv;
@@ -52,9 +59,27 @@ namespace {
 
 struct Options {
   int seconds = 60;
+  std::optional<vision::CameraFormat> format;
   bool pool = false;
   bool generated = false;
 };
+
+using Encoding = vision::CameraFormat::Encoding;
+
+// What a common 720p USB camera lists: Motion-JPEG at every size at 30 frames/s, raw pixels at 30
+// up to 640x480 and slower above.
+const std::vector<vision::CameraFormat> kWebcam = {
+    {1280, 720, Encoding::compressed, 30}, {960, 540, Encoding::compressed, 30}, {848, 480, Encoding::compressed, 30},
+    {640, 480, Encoding::compressed, 30},  {640, 360, Encoding::compressed, 30}, {320, 240, Encoding::compressed, 30},
+    {1280, 720, Encoding::raw, 10},        {960, 540, Encoding::raw, 15},        {848, 480, Encoding::raw, 20},
+    {640, 480, Encoding::raw, 30},         {640, 360, Encoding::raw, 30},        {424, 240, Encoding::raw, 30},
+    {320, 240, Encoding::raw, 30},         {160, 120, Encoding::raw, 30},
+};
+
+std::string describe(const vision::CameraFormat& format) {
+  return std::to_string(format.width) + "x" + std::to_string(format.height) +
+         (format.encoding == Encoding::raw ? " raw YUYV" : " Motion-JPEG");
+}
 
 const char* const kPhoto = "/usr/share/doc/opencv-doc/examples/data/messi5.jpg";
 
@@ -86,23 +111,12 @@ void printMemory(const char* when) {
   std::printf("\n");
 }
 
-// A webcam's stream: a Motion-JPEG clip the player decodes frame by frame, as long as it is open.
+// A webcam's stream: a clip the player plays frame by frame, as long as it is open. Like the
+// camera source, it makes its pipeline at each start and lets it all go at each stop.
 class ClipCamera final : public vision::IVideoFrameSource {
  public:
-  explicit ClipCamera(const std::filesystem::path& clip) {
-    player_.setSource(QUrl::fromLocalFile(QString::fromStdString(clip.string())));
-    player_.setLoops(QMediaPlayer::Infinite);
-    player_.setVideoSink(&sink_);
-    QObject::connect(
-        &sink_, &QVideoSink::videoFrameChanged, &sink_,
-        [this](const QVideoFrame& frame) {
-          std::lock_guard lock(mutex_);
-          ++decoded_;
-          if (frameSink_)
-            frameSink_(vision::VideoFrame::deferred([frame] { return vision::QtCameraFrameSource::toPicture(frame); }));
-        },
-        Qt::DirectConnection);
-  }
+  explicit ClipCamera(const std::filesystem::path& clip)
+      : clip_(QUrl::fromLocalFile(QString::fromStdString(clip.string()))) {}
   void start(const std::string&, FrameSink sink) override {
     {
       std::lock_guard lock(mutex_);
@@ -110,14 +124,32 @@ class ClipCamera final : public vision::IVideoFrameSource {
     }
     openedAt_ = bench::wallMs();
     ++opens_;
-    player_.play();
+    player_ = std::make_unique<QMediaPlayer>();
+    sink_ = std::make_unique<QVideoSink>();
+    player_->setSource(clip_);
+    player_->setLoops(QMediaPlayer::Infinite);
+    player_->setVideoSink(sink_.get());
+    QObject::connect(
+        sink_.get(), &QVideoSink::videoFrameChanged, sink_.get(),
+        [this](const QVideoFrame& frame) {
+          std::lock_guard lock(mutex_);
+          ++decoded_;
+          if (frameSink_)
+            frameSink_(vision::VideoFrame::deferred([frame] { return vision::QtCameraFrameSource::toPicture(frame); }));
+        },
+        Qt::DirectConnection);
+    player_->play();
   }
   void stop() override {
     {
       std::lock_guard lock(mutex_);
       frameSink_ = nullptr;
     }
-    player_.stop();
+    if (!player_) return;
+    player_->stop();
+    player_.reset();
+    sink_.reset();
+    malloc_trim(0);  // as the camera source does when it stops
     openMs_ += bench::wallMs() - openedAt_;
     openedAt_ = 0;
   }
@@ -131,8 +163,9 @@ class ClipCamera final : public vision::IVideoFrameSource {
   }
 
  private:
-  QMediaPlayer player_;
-  QVideoSink sink_;
+  const QUrl clip_;
+  std::unique_ptr<QMediaPlayer> player_;
+  std::unique_ptr<QVideoSink> sink_;
   std::mutex mutex_;
   FrameSink frameSink_;
   long decoded_ = 0;
@@ -163,10 +196,12 @@ vision::PostureCalibration photoCalibration(vision::KeypointModel& keypoints, co
   return calibration;
 }
 
-// A 1280x720 Motion-JPEG clip of the photo (make_webcam_clip), written into `folder`.
-std::filesystem::path writeClip(const std::filesystem::path& folder) {
+// A clip of the photo in the camera's format (make_webcam_clip), written into `folder`.
+std::filesystem::path writeClip(const std::filesystem::path& folder, const vision::CameraFormat& format) {
   const auto clip = folder / "webcam.avi";
-  const std::string command = std::string("'") + NORV_MAKE_WEBCAM_CLIP + "' '" + kPhoto + "' '" + clip.string() + "'";
+  const std::string command = std::string("'") + NORV_MAKE_WEBCAM_CLIP + "' '" + kPhoto + "' '" + clip.string() + "' " +
+                              std::to_string(format.width) + " " + std::to_string(format.height) +
+                              (format.encoding == Encoding::raw ? " raw" : " jpeg");
   if (std::system(command.c_str()) != 0) std::printf("  the clip could not be written\n");
   return clip;
 }
@@ -174,11 +209,16 @@ std::filesystem::path writeClip(const std::filesystem::path& folder) {
 void measurePipeline(const vision::ModelFolders& models, const cv::Mat& picture, const Options& options) {
   const auto folder = std::filesystem::temp_directory_path() / ("norv-posture-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const auto clip = writeClip(folder);
+  const vision::CameraFormat format = options.format ? *options.format : *vision::chooseCameraFormat(kWebcam);
+  std::printf("  the camera sends %s at 30 frames/s (%s)\n", describe(format).c_str(),
+              options.format ? "as asked" : "what the app asks a 720p webcam for");
+  const auto clip = writeClip(folder, format);
   vision::PostureCalibration calibration;
   {
     vision::KeypointModel keypoints(vision::modelFile(models, vision::kKeypointModelName));
-    calibration = photoCalibration(keypoints, picture);
+    // On this thread, as the posture worker runs the model: OpenCV's pool would leave a malloc arena
+    // on each of its threads that the app never has.
+    vision::runOpenCvOnThisThread([&] { calibration = photoCalibration(keypoints, picture); });
   }
   malloc_trim(0);
   printMemory("before monitoring");
@@ -249,12 +289,22 @@ Options parse(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--seconds" && i + 1 < argc) {
       options.seconds = std::max(5, std::atoi(argv[++i]));
+    } else if (arg == "--format" && i + 1 < argc) {
+      vision::CameraFormat format{0, 0, Encoding::raw, 30};
+      char kind[8] = {};
+      if (std::sscanf(argv[++i], "%dx%d-%7s", &format.width, &format.height, kind) != 3 || format.width <= 0 ||
+          format.height <= 0 || (std::string(kind) != "raw" && std::string(kind) != "jpeg")) {
+        std::fprintf(stderr, "--format WIDTHxHEIGHT-raw or WIDTHxHEIGHT-jpeg\n");
+        std::exit(2);
+      }
+      format.encoding = std::string(kind) == "raw" ? Encoding::raw : Encoding::compressed;
+      options.format = format;
     } else if (arg == "--pool") {
       options.pool = true;
     } else if (arg == "--generated") {
       options.generated = true;
     } else {
-      std::fprintf(stderr, "usage: posture_bench [--seconds S] [--pool] [--generated]\n");
+      std::fprintf(stderr, "usage: posture_bench [--seconds S] [--format WxH-raw|WxH-jpeg] [--pool] [--generated]\n");
       std::exit(2);
     }
   }
@@ -265,6 +315,7 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
+  mallopt(M_ARENA_MAX, 2);  // as the app does at start
   // The frames are made pictures as the app makes them, which wants a GUI application (no window).
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
@@ -286,8 +337,7 @@ int main(int argc, char** argv) {
   if (built.empty()) {
     std::printf("the build did not make the real keypoint model: not measured\n");
   } else {
-    std::printf("the real keypoint model, a 1280x720 Motion-JPEG stream at 30 frames/s, a sample every %.0f s\n",
-                kIntervalMs / 1000);
+    std::printf("the real keypoint model, a sample every %.0f s\n", kIntervalMs / 1000);
     measurePipeline(built.parent_path(), picture, options);
     malloc_trim(0);  // as the app does when monitoring stops
     printMemory("monitoring stopped");

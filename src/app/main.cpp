@@ -1,5 +1,6 @@
 // The Norv app: one instance per user, living in the status area.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -26,6 +27,10 @@
 
 int main(int argc, char** argv) {
   using norv::app::InstanceLock;
+  // glibc gives each new thread a malloc arena of its own, up to eight a core, and keeps what each
+  // held: the camera's pipeline makes its threads anew at every posture sample, and their arenas
+  // grew the app by tens of MiB. The app's threads allocate little; two arenas serve them all.
+  mallopt(M_ARENA_MAX, 2);
   // Before the lock: scripts and package tests ask beside a running app.
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]) == "--version") {

@@ -1,5 +1,7 @@
 #include "vision/camera/QtCameraFrameSource.h"
 
+#include <malloc.h>
+
 #include <QCamera>
 #include <QCameraDevice>
 #include <QImage>
@@ -11,6 +13,8 @@
 #include "core/logging/Logging.h"
 #include "linux/LinuxVideoCaptureDevices.h"
 #include "vision/camera/CameraErrors.h"
+#include "vision/camera/CameraFormat.h"
+#include "vision/camera/MirroredPicture.h"
 
 namespace norv::vision {
 
@@ -22,6 +26,27 @@ QCameraDevice chooseDevice(const std::string& deviceId) {
       if (linux::sameCameraDevice(deviceId, device.id().toStdString())) return device;
   }
   return QMediaDevices::defaultVideoInput();
+}
+
+CameraFormat formatOf(const QCameraFormat& format) {
+  return CameraFormat{format.resolution().width(), format.resolution().height(),
+                      format.pixelFormat() == QVideoFrameFormat::Format_Jpeg ? CameraFormat::Encoding::compressed
+                                                                             : CameraFormat::Encoding::raw,
+                      static_cast<double>(format.maxFrameRate())};
+}
+
+// The device's format closest to what the pipelines read; a null format leaves the choice to Qt.
+QCameraFormat smallestUsefulFormat(const QCameraDevice& device) {
+  QList<QCameraFormat> formats;
+  std::vector<CameraFormat> described;
+  for (const auto& format : device.videoFormats()) {
+    if (format.pixelFormat() == QVideoFrameFormat::Format_Invalid) continue;
+    formats.append(format);
+    described.push_back(formatOf(format));
+  }
+  const auto chosen = chooseCameraFormat(described);
+  if (!chosen) return {};
+  return formats.at(std::find(described.begin(), described.end(), *chosen) - described.begin());
 }
 
 }  // namespace
@@ -40,6 +65,13 @@ void QtCameraFrameSource::start(const std::string& deviceId, FrameSink sink) {
   if (camera->error() != QCamera::NoError) {
     qCWarning(lcNorvCamera, "The camera cannot be opened: %s", qPrintable(camera->errorString()));
     throw CameraError(CameraError::Code::addInputFailed);
+  }
+  // Qt would take the largest picture, decoded and converted at every frame.
+  if (const QCameraFormat format = smallestUsefulFormat(device); !format.isNull()) {
+    camera->setCameraFormat(format);
+    qCInfo(lcNorvCamera, "Camera format: %dx%d %s at up to %.0f frames/s", format.resolution().width(),
+           format.resolution().height(), format.pixelFormat() == QVideoFrameFormat::Format_Jpeg ? "Motion-JPEG" : "raw",
+           static_cast<double>(format.maxFrameRate()));
   }
   auto session = std::make_unique<QMediaCaptureSession>();
   auto videoSink = std::make_unique<QVideoSink>();
@@ -77,7 +109,10 @@ void QtCameraFrameSource::stop() {
   if (camera_) camera_->stop();
   session_.reset();
   videoSink_.reset();
+  const bool held = camera_ != nullptr;
   camera_.reset();
+  // What the stream's pipeline and its threads freed would stay resident until the next start.
+  if (held) malloc_trim(0);
 }
 
 bool QtCameraFrameSource::isRunning() const { return capturing_; }
@@ -90,7 +125,8 @@ void QtCameraFrameSource::takeFrame(const QVideoFrame& frame) {
 }
 
 BgrImage QtCameraFrameSource::toPicture(const QVideoFrame& frame) {
-  // Mirrored, as a preview shows the user.
+  if (BgrImage picture = mirroredPicture(frame); !picture.empty()) return picture;
+  // Formats a camera seldom sends: Qt's own conversion, then ours.
   auto image = std::make_shared<const QImage>(
       frame.toImage().convertToFormat(QImage::Format_BGR888).mirrored(/*horizontally=*/true, /*vertically=*/false));
   if (image->isNull()) return {};

@@ -14,8 +14,9 @@ class QVideoFrame;
 namespace norv::vision {
 
 // The camera through QtMultimedia: devices from QMediaDevices, chosen by the id Qt
-// gives them; a capture session feeding a video sink whose frames become mirrored
-// BGR pictures when a user of the frame asks for one. Camera permission has no Linux counterpart: a device that
+// gives them, asked for the smallest format the pipelines can use (chooseCameraFormat);
+// a capture session feeding a video sink whose frames become mirrored BGR pictures
+// when a user of the frame asks for one. Camera permission has no Linux counterpart: a device that
 // can be opened is authorised. Built and used on the GUI thread.
 class QtCameraFrameSource final : public QObject, public IVideoFrameSource {
   Q_OBJECT
