@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 #include "core/logging/Logging.h"
 
 namespace norv::breaks {
@@ -29,7 +31,7 @@ BreakKeyboard::BreakKeyboard(ports::IKeyboardGrab& grab, core::ITimerFactory& ti
 
 BreakKeyboard::~BreakKeyboard() {
   grab_.onHandedAway({});
-  stop();
+  stop(Then::keepSetAsideHidden);
 }
 
 void BreakKeyboard::add(QWidget* overlay) {
@@ -40,6 +42,7 @@ void BreakKeyboard::takeBack() {
   retry_.cancel();
   QWidget* overlay = target();
   if (!overlay) return;
+  setAsideBlockingWindows();
   // An open menu of the app's own holds the keyboard for itself, and lets it go as it closes.
   if (QApplication::activePopupWidget()) {
     heldFor_ = nullptr;
@@ -66,9 +69,24 @@ void BreakKeyboard::release() {
   grab_.release();
 }
 
-void BreakKeyboard::stop() {
+void BreakKeyboard::stop(Then then) {
   overlays_.clear();
   release();
+  const auto setAside = std::exchange(setAside_, {});
+  if (then == Then::keepSetAsideHidden) return;
+  for (const QPointer<QWidget>& window : setAside)
+    if (window) window->show();
+}
+
+void BreakKeyboard::setAsideBlockingWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->windowModality() != Qt::ApplicationModal || !window->isVisible()) continue;
+    if (isOverlay(window->windowHandle())) continue;
+    qCInfo(lcNorvApp) << "A window of the app's own blocks the others:" << window->windowTitle()
+                      << "waits hidden until the break ends";
+    setAside_.append(window);
+    window->hide();
+  }
 }
 
 QWidget* BreakKeyboard::target() const {
