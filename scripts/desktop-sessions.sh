@@ -5,12 +5,16 @@
 # hand after a dev build, never in CI; the pictures go to build/dev/test-output/desktop-sessions/.
 #
 #   bash scripts/desktop-sessions.sh [gnome|kde]...        (both when none is named)
-#   bash scripts/desktop-sessions.sh tries [gnome|kde]...  the breaks' desktop forms tried for real:
-#     the idle source, Do Not Disturb holding a due break, the keyboard during a break (begun with an
-#     editor typed in: a native Wayland window on GNOME), a film keeping the session awake, a
-#     laptop's sleep during a session, the status menu; a table of results, and screenshots in
+#   bash scripts/desktop-sessions.sh tries [gnome|kde|kde-wayland]...  the breaks' desktop forms
+#     tried for real: the idle source, Do Not Disturb holding a due break, the keyboard during a break
+#     (begun with an editor typed in: a native Wayland window on Wayland), a film keeping the session
+#     awake, a laptop's sleep during a session, the status menu, the app's own alert open when a
+#     break begins; a table of results, and screenshots in
 #     build/dev/test-output/desktop-sessions/tries-*/ (TRIES="keyboard menu" runs only those of
-#     idle, do_not_disturb, keyboard, film, sleep, menu)
+#     idle, do_not_disturb, keyboard, film, sleep, menu, alert). kde-wayland is KWin on Wayland
+#     (kwin-wayland, plasma-wayland-protocols, libwayland-dev and a C compiler for the input program).
+#     TREE=/var/tmp/hb/trixie: the desktop from that Debian tree (GNOME 48, Plasma 6; as root);
+#     APP=path/to/Norv: another build of the app, as it is (nothing is built then); OUT: the folder.
 #
 # Needs (not in scripts/packages.txt; --no-install-recommends is enough): gnome-shell
 # gnome-shell-extension-appindicator gjs (the shell's banners run in it) kwin-x11 plasma-workspace

@@ -350,10 +350,11 @@ run_tries() {
   sleep 3
   result "editor opened, focus" "$(d_focus)"
   # What the tries type reaches a window at all: the keys' rows below mean nothing otherwise.
-  d_keys k
+  # (GNOME's virtual keyboard may lose the first key it types.)
+  d_keys k l
   sleep 1
-  result "keys before a break" "$([[ $(tr -d '\n' <"$home/editor-keys.txt") == k ]] && echo "ok: k reached the editor" ||
-    echo "NOTHING TYPED ARRIVES: '$(tr '\n' ' ' <"$home/editor-keys.txt")'")"
+  result "keys before a break" "$([[ -s $home/editor-keys.txt ]] && echo "ok: $(tr '\n' ' ' <"$home/editor-keys.txt")reached the editor" ||
+    echo "NOTHING TYPED ARRIVES")"
   : >"$home/editor-keys.txt"
   for try in ${TRIES:-idle do_not_disturb keyboard film sleep menu alert}; do "try_$try" "$home"; done
 }
