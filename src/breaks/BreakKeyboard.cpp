@@ -1,6 +1,7 @@
 #include "breaks/BreakKeyboard.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -35,7 +36,22 @@ BreakKeyboard::~BreakKeyboard() {
 }
 
 void BreakKeyboard::add(QWidget* overlay) {
-  if (overlay && !overlays_.contains(overlay)) overlays_.append(overlay);
+  if (!overlay || overlays_.contains(overlay)) return;
+  // Watches the app's windows showing while a break runs.
+  if (overlays_.isEmpty()) qApp->installEventFilter(this);
+  overlays_.append(overlay);
+}
+
+bool BreakKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  // A window of the app's own that blocks the others, opened during the break: set aside once it
+  // has shown.
+  if (event->type() == QEvent::Show && watched->isWidgetType() && !overlays_.isEmpty()) {
+    const auto* window = static_cast<QWidget*>(watched);
+    if (window->isWindow() && window->windowModality() == Qt::ApplicationModal)
+      QMetaObject::invokeMethod(
+          this, [this] { takeBack(); }, Qt::QueuedConnection);
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void BreakKeyboard::takeBack() {
@@ -70,6 +86,7 @@ void BreakKeyboard::release() {
 }
 
 void BreakKeyboard::stop(Then then) {
+  qApp->removeEventFilter(this);
   overlays_.clear();
   release();
   const auto setAside = std::exchange(setAside_, {});
@@ -80,12 +97,21 @@ void BreakKeyboard::stop(Then then) {
 
 void BreakKeyboard::setAsideBlockingWindows() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->windowModality() != Qt::ApplicationModal || !window->isVisible()) continue;
+    if (!window->isVisible() || window->windowModality() == Qt::NonModal) continue;
     if (isOverlay(window->windowHandle())) continue;
+    // One opened during the break sits on the overlay the app had active: it would block that
+    // overlay and close with it. It leaves the overlay, blocking as one without a window does.
+    const QWidget* parent = window->parentWidget();
+    const bool onOverlay = parent && isOverlay(parent->window()->windowHandle());
+    if (window->windowModality() == Qt::WindowModal && !onOverlay) continue;
     qCInfo(lcNorvApp) << "A window of the app's own blocks the others:" << window->windowTitle()
                       << "waits hidden until the break ends";
     setAside_.append(window);
     window->hide();
+    if (onOverlay) {
+      window->setParent(nullptr, window->windowFlags());
+      window->setWindowModality(Qt::ApplicationModal);
+    }
   }
 }
 

@@ -6,8 +6,8 @@
 // another window (one opened during the break, an overview), it is taken back at once. A hold the
 // server refuses (another client holds the keyboard for a moment) is asked again shortly.
 // A window of the app's own that blocks the others (an alert shown while no window of the app was
-// active) would block the overlays too, and Qt hands their activation and keys to it: such windows
-// wait hidden until the break ends. GUI thread only.
+// active) would block the overlays too, and Qt hands their activation and keys to it: such windows,
+// open when the break begins or opened during it, wait hidden until the break ends. GUI thread only.
 
 #include <QList>
 #include <QObject>
@@ -43,6 +43,9 @@ class BreakKeyboard final : public QObject {
 
   // The overlay the keyboard is held for; null when not held.
   QWidget* heldFor() const { return heldFor_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* target() const;

@@ -340,11 +340,15 @@ class Probe {
       if (it->startsWith(prefix)) return it->mid(prefix.size());
     return std::nullopt;
   }
-  std::string said() { return (out_ + QString::fromUtf8(process_.readAllStandardError())).toStdString(); }
+  std::string said() {
+    err_ += QString::fromUtf8(process_.readAllStandardError());
+    return (out_ + err_).toStdString();
+  }
 
  private:
   QProcess process_;
   QString out_;
+  QString err_;
 };
 
 // How the break lets the keyboard go.
@@ -547,6 +551,59 @@ TEST_P(BreakKeyboardWithAnAlertOpen, TheOverlayHasTheKeyboardNotTheAlertBeneathI
     EXPECT_EQ(manager->keyboardFor(), overlay) << "the window manager's keyboard";
   }
   // The alert, set aside during the break, is there again after it.
+  probe.send("end");
+  EXPECT_TRUE(probe.waitFor(QStringLiteral("ended"))) << probe.said();
+  EXPECT_TRUE(probe.waitFor(QStringLiteral("alert shown"))) << probe.said();
+}
+
+// The same alert opening during the break (a failure the app reports then): it waits hidden too.
+TEST_P(BreakKeyboardWithAnAlertOpen, AnAlertOpenedDuringTheBreakTakesNoKeys) {
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+  norv::test::XvfbDisplay x("1024x768x24");
+  ASSERT_TRUE(x.isRunning()) << x.error();
+  std::optional<FakeWindowManager> manager;
+  QStringList arguments;
+  if (GetParam().managed) {
+    manager.emplace(x.display());
+    ASSERT_TRUE(manager->managing());
+    arguments << QStringLiteral("--managed");
+  }
+  const auto listen = [&] {
+    if (manager) manager->keyboardFor();
+  };
+  Probe probe(x, arguments);
+  std::optional<QString> said;
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return (said = probe.poll(QStringLiteral("held "))).has_value();
+  })) << probe.said();
+  const xcb_window_t overlay = said->toUInt();
+  OtherClient other(x.display());
+  ASSERT_TRUE(other.connected());
+  ASSERT_TRUE(other.hasXTest());
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return other.focus() == overlay;
+  })) << other.focus();
+
+  probe.send("open-alert");
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return probe.poll(QStringLiteral("alert ")).has_value();
+  })) << probe.said();
+  // Set aside as soon as the app has handled its showing.
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    probe.poll(QStringLiteral("keys "));
+    return probe.said().find("waits hidden until the break ends") != std::string::npos;
+  })) << probe.said();
+  other.type("break");
+  EXPECT_TRUE(eventually([&] {
+    listen();
+    return probe.poll(QStringLiteral("keys ")) == QStringLiteral("break");
+  })) << probe.said();
+  EXPECT_EQ(probe.lineWith(QStringLiteral("alert-keys ")), std::nullopt) << probe.said();
+  EXPECT_EQ(other.focus(), overlay) << "the alert took the focus";
   probe.send("end");
   EXPECT_TRUE(probe.waitFor(QStringLiteral("ended"))) << probe.said();
   EXPECT_TRUE(probe.waitFor(QStringLiteral("alert shown"))) << probe.said();

@@ -7,7 +7,7 @@
 //   "ended"               the break ended (after the command "end")
 //   "alert shown|hidden"  whether the alert shows after the break ended, with --alert
 //   "quit"                the app's quit went through during the break (after the command "quit")
-// Commands come one a line on stdin: "focus-alert", "break", "end", "quit", "exit".
+// Commands come one a line on stdin: "open-alert", "focus-alert", "break", "end", "quit", "exit".
 // With --managed the overlays are windows the window manager manages, as under GNOME on Wayland.
 // With --alert an alert of the app's own (application-modal, as one shown while no window of the
 // app is active) opens first, and the break starts on the command "break".
@@ -121,14 +121,16 @@ int main(int argc, char** argv) {
 
   shell::AlertManager alerts;
   KeyRecorder alertRecorder(QStringLiteral("alert-keys "));
-  const bool withAlert = QCoreApplication::arguments().contains(QStringLiteral("--alert"));
-  if (withAlert) {
+  bool withAlert = QCoreApplication::arguments().contains(QStringLiteral("--alert"));
+  const auto openAlert = [&] {
     alerts.showAlert(QStringLiteral("Norv has no icon on this desktop"), QStringLiteral("Open Norv again."));
     QWidget* alert = alerts.showing();
-    if (!alert || !alert->windowHandle()) return 4;
+    if (!alert || !alert->windowHandle()) return false;
     alert->windowHandle()->installEventFilter(&alertRecorder);
     tell(QStringLiteral("alert %1").arg(alert->winId()));
-  }
+    return true;
+  };
+  if (withAlert && !openAlert()) return 4;
 
   core::BreakSettings settings;
   settings.mode = core::BreakMode::eyeReliever;
@@ -179,6 +181,8 @@ int main(int argc, char** argv) {
       const std::string command = pending.substr(0, end);
       if (command == "focus-alert" && alerts.showing()) {
         alerts.showing()->activateWindow();
+      } else if (command == "open-alert" && !alerts.showing()) {
+        withAlert = openAlert();
       } else if (command == "break" && !start) {
         startBreak();
       } else if (command == "end") {
