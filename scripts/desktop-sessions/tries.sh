@@ -293,6 +293,8 @@ try_menu() {
 # starts again without one (the desktop's d_tray off), so this try comes last.
 try_alert() {
   local home=$1
+  # Breaks paused by the menu's try stay paused across the start.
+  menu click "Resume breaks" >/dev/null 2>&1 || true
   d_tray off
   kill "$app_pid" 2>/dev/null
   wait_for 10 bash -c "! kill -0 $app_pid"
@@ -609,6 +611,13 @@ kwayland_break_more() {
   d_keys Super_L+w
   sleep 2
   result "break: Meta+W" "KWin's effects running: $(kwin effects)"
+  # Where the key did not reach KWin's shortcut, the overview asked as the shortcut asks it.
+  if [[ $(kwin effects) != *overview* ]]; then
+    gdbus call --session --dest org.kde.kglobalaccel --object-path /component/kwin \
+      --method org.kde.kglobalaccel.Component.invokeShortcut Overview >/dev/null 2>&1
+    sleep 2
+    result "break: Overview shortcut" "KWin's effects running: $(kwin effects)"
+  fi
   d_keys x y z
   sleep 1
   d_shot break-overview-typed
