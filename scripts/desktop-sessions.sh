@@ -5,12 +5,16 @@
 # hand after a dev build, never in CI; the pictures go to build/dev/test-output/desktop-sessions/.
 #
 #   bash scripts/desktop-sessions.sh [gnome|kde]...        (both when none is named)
-#   bash scripts/desktop-sessions.sh tries [gnome|kde]...  the breaks' desktop forms tried for real:
-#     the idle source, Do Not Disturb holding a due break, the keyboard during a break (begun with an
-#     editor typed in: a native Wayland window on GNOME), a film keeping the session awake, a
-#     laptop's sleep during a session, the status menu; a table of results, and screenshots in
+#   bash scripts/desktop-sessions.sh tries [gnome|kde|kde-wayland]...  the breaks' desktop forms
+#     tried for real: the idle source, Do Not Disturb holding a due break, the keyboard during a break
+#     (begun with an editor typed in: a native Wayland window on Wayland), a film keeping the session
+#     awake, a laptop's sleep during a session, the status menu, the app's own alert open when a
+#     break begins; a table of results, and screenshots in
 #     build/dev/test-output/desktop-sessions/tries-*/ (TRIES="keyboard menu" runs only those of
-#     idle, do_not_disturb, keyboard, film, sleep, menu)
+#     idle, do_not_disturb, keyboard, film, sleep, menu, alert). kde-wayland is KWin on Wayland
+#     (kwin-wayland, plasma-wayland-protocols, libwayland-dev and a C compiler for the input program).
+#     TREE=/var/tmp/hb/trixie: the desktop from that Debian tree (GNOME 48, Plasma 6; as root);
+#     APP=path/to/Norv: another build of the app, as it is (nothing is built then); OUT: the folder.
 #
 # Needs (not in scripts/packages.txt; --no-install-recommends is enough): gnome-shell
 # gnome-shell-extension-appindicator gjs (the shell's banners run in it) kwin-x11 plasma-workspace
@@ -26,7 +30,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 repo=$PWD
-app=$repo/build/dev/bin/Norv
+# APP: another build of the app (an earlier commit's, say), tried as it is.
+app=${APP:-$repo/build/dev/bin/Norv}
 out=${OUT:-$repo/build/dev/test-output/desktop-sessions}
 size=1366x768
 helpers=$repo/scripts/desktop-sessions
@@ -144,26 +149,33 @@ gnome_up() {
   # An extension of the session's own puts the shell in unsafe mode: Eval and the screenshot
   # interface answer a script.
   local ext=$XDG_DATA_HOME/gnome-shell/extensions/shots@norv.test
+  version=$("${desk[@]}" gnome-shell --version | sed 's/[^0-9]*\([0-9]*\).*/\1/')
   mkdir -p "$ext"
-  printf '{"uuid":"shots@norv.test","name":"shots","description":"Lets the screenshot script drive the shell","shell-version":["43"]}\n' >"$ext/metadata.json"
-  printf 'function init() { return { enable() { global.context.unsafe_mode = true; }, disable() {} }; }\n' \
-    >"$ext/extension.js"
-  gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com', 'shots@norv.test']"
-  gsettings set org.gnome.shell welcome-dialog-last-shown-version '999'
-  gsettings set org.gnome.desktop.interface color-scheme "$([[ $look == dark ]] && echo prefer-dark || echo default)"
+  printf '{"uuid":"shots@norv.test","name":"shots","description":"Lets the screenshot script drive the shell","shell-version":["%s"]}\n' \
+    "$version" >"$ext/metadata.json"
+  # GNOME 45 on loads an extension as a module.
+  if ((version >= 45)); then
+    printf 'export default class { enable() { global.context.unsafe_mode = true; } disable() {} }\n' >"$ext/extension.js"
+  else
+    printf 'function init() { return { enable() { global.context.unsafe_mode = true; }, disable() {} }; }\n' \
+      >"$ext/extension.js"
+  fi
+  "${desk[@]}" gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com', 'shots@norv.test']"
+  "${desk[@]}" gsettings set org.gnome.shell welcome-dialog-last-shown-version '999'
+  "${desk[@]}" gsettings set org.gnome.desktop.interface color-scheme "$([[ $look == dark ]] && echo prefer-dark || echo default)"
   # The shell asks logind on the system bus; a bus of its own stands for it.
   dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$home/system-bus" 4>"$home/system-bus.pid"
   export DBUS_SYSTEM_BUS_ADDRESS; DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$home/system-bus")
   [[ $(stat -c %a /tmp/.X11-unix 2>/dev/null || echo 1777) == 1777 ]] \
     || log "/tmp/.X11-unix is not mode 1777: Mutter refuses to start Xwayland (chmod 1777 /tmp/.X11-unix)"
   local started=$SECONDS
-  MUTTER_DEBUG=${MUTTER_DEBUG:-} gnome-shell --headless --wayland --virtual-monitor "$size" >"$home/shell.log" 2>&1 </dev/null &
+  MUTTER_DEBUG=${MUTTER_DEBUG:-} "${desk[@]}" gnome-shell --headless --wayland --virtual-monitor "$size" >"$home/shell.log" 2>&1 </dev/null &
   shell_pid=$!
   wait_for 90 shell_eval 1 || { log "GNOME Shell did not start"; tail -20 "$home/shell.log" >&2; return 1; }
   wait_for 30 grep -q 'Using public X11 display' "$home/shell.log"
   local display
   display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$home/shell.log" | head -1)
-  log "GNOME Shell up in $((SECONDS - started)) s, Xwayland $display"
+  log "GNOME Shell $version up in $((SECONDS - started)) s, Xwayland $display"
   sleep 3
   # Clear the startup overview and the shell's own "unsafe mode" banner.
   shell_eval "Main.overview.hide(); Main.messageTray.getSources().forEach(s => s.destroy()); 'ok'" >/dev/null
@@ -258,6 +270,7 @@ kde_up() {
   kded5 >"$home/kded.log" 2>&1 </dev/null &
   # Qt Quick's software renderer: Xvfb has no GPU.
   QT_QUICK_BACKEND=software plasmashell >"$home/plasma.log" 2>&1 </dev/null &
+  plasma_pid=$!
   wait_for 90 gdbus introspect --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
     || { log "Plasma did not start"; tail -20 "$home/plasma.log" >&2; return 1; }
   wait_for 30 gdbus introspect --session --dest org.freedesktop.Notifications --object-path /org/freedesktop/Notifications
@@ -331,12 +344,41 @@ end_leftovers() {
   done
 }
 
-run_session() {  # run_session inside|tries gnome|kde light|dark
+# Runs a command (the session) in a Debian tree's desktop: a mount namespace of its own where the
+# tree, under an overlay that is thrown away, has this machine's /tmp (where the session's folders,
+# X sockets and bus live) and this checkout at the same paths. The desktop's programs run in the
+# tree ("${desk[@]}" before them), on a session bus of the tree's own so that what it starts on
+# demand is the tree's too; the app and the tries' tools run on this machine.
+#   in_tree TREE COMMAND...
+in_tree() {
+  local tree=$1 layers root status=0
+  shift
+  layers=$(mktemp -d /var/tmp/norv-desktop-tree.XXXXXX)
+  root=$layers/root
+  mkdir -p "$layers/upper" "$layers/work" "$root"
+  mount -t overlay overlay -o "lowerdir=$tree,upperdir=$layers/upper,workdir=$layers/work" "$root"
+  mount -t proc proc "$root/proc"
+  mount --rbind /sys "$root/sys"
+  mount --rbind /dev "$root/dev"
+  mount -t tmpfs -o mode=755 run "$root/run"
+  mount --bind /tmp "$root/tmp"
+  mkdir -p "$root$repo"
+  mount --bind "$repo" "$root$repo"
+  chroot "$root" dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --fork \
+    --print-pid=3 3>"$layers/bus.pid" >/dev/null
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus desk_root=$root
+  "$@" || status=$?
+  kill "$(cat "$layers/bus.pid")" 2>/dev/null || true
+  rm -rf "$layers/upper" "$layers/work"
+  return $status
+}
+
+run_session() {  # run_session inside|tries gnome|kde|kde-wayland light|dark
   local mode=$1 desktop=$2 look=$3 work display=
   work=$(mktemp -d "/tmp/norv-$desktop-$look.XXXXXX")
   mkdir -p "$work/run" && chmod 700 "$work/run"
   shots=$out/$desktop-$look
-  [[ $mode == tries ]] && shots=$out/tries-$desktop
+  [[ $mode == tries ]] && shots=$out/tries-$desktop${TREE:+-$(. "$TREE/etc/os-release" && echo "$VERSION_CODENAME")}
   rm -rf "$shots" && mkdir -p "$shots"
   local xvfb=
   local env=(HOME="$work" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/.config"
@@ -348,12 +390,16 @@ run_session() {  # run_session inside|tries gnome|kde light|dark
     wait_for 20 xdpyinfo -display ":$display"
     env+=(DISPLAY=":$display" XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true
       KDE_SESSION_VERSION=5)
+  elif [[ $desktop == kde-wayland ]]; then
+    env+=(XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true)
   else
     env+=(XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME)
   fi
   log "$desktop $look: $work"
   local started=$SECONDS
-  env "${env[@]}" shots="$shots" dbus-run-session -- bash "$repo/scripts/desktop-sessions.sh" --$mode "$desktop" "$look" "$work" \
+  local bus=(dbus-run-session --)
+  [[ -n ${TREE:-} ]] && bus=(unshare --mount --propagation private bash "$repo/scripts/desktop-sessions.sh" --tree "$TREE")
+  env "${env[@]}" shots="$shots" "${bus[@]}" bash "$repo/scripts/desktop-sessions.sh" --$mode "$desktop" "$look" "$work" \
     >"$work/session.log" 2>&1 </dev/null || log "$desktop $look failed: see $work/session.log"
   end_leftovers "$work"
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
@@ -365,8 +411,13 @@ run_session() {  # run_session inside|tries gnome|kde light|dark
 
 # The whole file is read before anything runs: editing it meanwhile changes nothing.
 main() {
+  if [[ ${1:-} == --tree ]]; then
+    in_tree "$2" "${@:3}"
+    exit
+  fi
   if [[ ${1:-} == --inside || ${1:-} == --tries ]]; then
     other_pids=()
+    if [[ -n ${desk_root:-} ]]; then desk=(chroot "$desk_root"); else desk=(); fi
     "$2_${1#--}" "$3" "$4"
     exit
   fi
@@ -379,8 +430,10 @@ main() {
   for tool in gnome-shell kwin_x11 plasmashell Xvfb xwd convert xdotool notify-send xlogo; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (see the packages at the top)" >&2; exit 1; }
   done
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-  cmake --build --preset dev -j2 --target Norv
+  if [[ -z ${APP:-} ]]; then
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+    cmake --build --preset dev -j2 --target Norv
+  fi
   desktops=("$@")
   ((${#desktops[@]})) || desktops=(gnome kde)
   looks=(${LOOKS:-light dark})
@@ -389,7 +442,9 @@ main() {
     for look in "${looks[@]}"; do run_session "$mode" "$desktop" "$look"; done
   done
   if [[ $mode == tries ]]; then
-    for desktop in "${desktops[@]}"; do cat "$out/tries-$desktop/results.txt" 2>/dev/null; done
+    for desktop in "${desktops[@]}"; do
+      cat "$out/tries-$desktop${TREE:+-$(. "$TREE/etc/os-release" && echo "$VERSION_CODENAME")}/results.txt" 2>/dev/null
+    done
   fi
   echo "screenshots in $out"
 }

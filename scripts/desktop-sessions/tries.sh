@@ -59,11 +59,20 @@ try_idle() {
   for source in mutter screensaver x11; do
     if idle_of "$source" >/dev/null; then answers+=("$source"); fi
   done
+  # The compositor's idle notifications (what the app asks on KWin's Wayland).
+  if [[ -n ${wayland_input:-} ]]; then
+    "${desk[@]}" "$wayland_input" idle 1 1 >/dev/null 2>&1
+    (($? != 2)) && answers+=("ext-idle-notify-v1")
+  fi
   result "idle sources answering" "${answers[*]:-none}"
   case $line in
     *"Mutter's"*) source=mutter ;;
     *"session's screen saver"*) source=screensaver ;;
     *"X server"*) source=x11 ;;
+    *"Wayland compositor"*)
+      try_idle_notified "$home"
+      return
+      ;;
     *) return ;;
   esac
   d_input
@@ -81,14 +90,33 @@ try_idle() {
   # Away for more than a break's minute, across at least one of the app's 30-second reads; then back.
   local until=$((SECONDS + 150))
   while ((SECONDS < until)) && (($(idle_of "$source") < 95000)); do sleep 2; done
-  local away
-  away=$(idle_of "$source")
+  back_after "$home" "$(($(idle_of "$source") / 1000))"
+}
+
+# The compositor's idle notifications say when the seat idles, not for how long: asked for 2 s,
+# "idled" comes 2 s after the last input and "resumed" at the next.
+try_idle_notified() {
+  local home=$1 asker said
   d_input
-  local took
+  "${desk[@]}" "$wayland_input" idle 2000 10 >"$home/idle.out" 2>&1 &
+  asker=$!
+  sleep 4
+  d_input
+  wait "$asker"
+  said=$(paste -sd';' "$home/idle.out" | sed 's/;/, /g')
+  result "idled, input resumes" "$([[ $said == "idled after "*", resumed after "* ]] && echo ok || echo wrong): $said"
+  sleep 100
+  back_after "$home" 100
+}
+
+# Input after SECONDS without: an absence longer than a break's minute counts as a break.
+back_after() {
+  local home=$1 away=$2 took
+  d_input
   if took=$(seconds_until "$home" "that was a break" 45); then
-    result "away counts as a break" "ok: $((away / 1000)) s away, $(log_line "$home" "that was a break") (${took} s after input)"
+    result "away counts as a break" "ok: ${away} s away, $(log_line "$home" "that was a break") (${took} s after input)"
   else
-    result "away counts as a break" "NO: $((away / 1000)) s away, no log line 45 s after input"
+    result "away counts as a break" "NO: ${away} s away, no log line 45 s after input"
   fi
 }
 
@@ -126,6 +154,13 @@ try_do_not_disturb() {
   wait "$active" 2>/dev/null || true
 }
 
+# reached FILE WHO: what the keys a window was typed (one a line in FILE) say of the keyboard.
+reached() {
+  local got
+  got=$(tr '\n' ' ' <"$1" 2>/dev/null)
+  [[ -z $got ]] && echo "ok: none reached $2" || echo "REACHED $2: $got"
+}
+
 try_keyboard() {
   local home=$1
   app_says "$home" "A break started" || {
@@ -135,55 +170,19 @@ try_keyboard() {
   sleep 2
   d_shot break-overlay
   result "break: focus at start" "$(d_focus)"
-  # The editor had the keyboard when the break began (a native Wayland window on GNOME).
+  # The editor had the keyboard when the break began (a native Wayland window on Wayland).
   d_keys a b c
   sleep 1
-  local typed
-  typed=$(tr '\n' ' ' <"$home/editor-keys.txt" 2>/dev/null)
-  result "break: keys a b c at start" "$([[ -z $typed ]] && echo "ok: none reached the editor" || echo "REACHED the editor: $typed")"
+  result "break: keys a b c at start" "$(reached "$home/editor-keys.txt" "the editor")"
   other_window "Opened during the break" --keys "$home/keys.txt"
   sleep 4
   result "break: focus, window opened" "$(d_focus)"
   d_keys a b c
   sleep 1
   d_shot break-window-opened-keys-typed
-  local got
-  got=$(tr '\n' ' ' <"$home/keys.txt" 2>/dev/null)
-  result "break: keys a b c" "$([[ -z $got ]] && echo "ok: none reached the other window" || echo "REACHED the other window: $got")"
-  if [[ $desktop_name == gnome* ]]; then
-    : >"$home/keys.txt"
-    d_keys Super_L
-    sleep 1.5
-    result "break: Super" "overview $(shell_eval "Main.overview.visible ? 'opened' : 'stayed closed'")"
-    d_keys x y z
-    sleep 1
-    d_shot break-super-typed
-    result "break: keys x y z after Super" "search field: '$(shell_eval "Main.overview.searchEntry.get_text()")'; other window: '$(tr '\n' ' ' <"$home/keys.txt")'"
-    d_keys Escape
-    sleep 1
-    shell_eval "Main.overview.hide(); 'ok'" >/dev/null
-    sleep 2
-    result "break: focus, overview closed" "$(d_focus)"
-    : >"$home/keys.txt"
-    d_keys d e f
-    sleep 1
-    d_shot break-after-overview-keys-typed
-    got=$(tr '\n' ' ' <"$home/keys.txt")
-    result "break: keys d e f then" "$([[ -z $got ]] && echo "ok: none reached the other window" || echo "REACHED the other window: $got")"
-    # The other window chosen in the overview, as a click on its picture there does.
-    d_keys Super_L
-    sleep 1.5
-    shell_eval "Main.activateWindow(global.get_window_actors().map(a => a.meta_window)
-      .find(w => w.get_title() === 'Opened during the break')); 'ok'" >/dev/null
-    sleep 2
-    result "break: window chosen in overview" "focus then: $(d_focus)"
-    : >"$home/keys.txt"
-    d_keys g h i
-    sleep 1
-    d_shot break-window-chosen-keys-typed
-    got=$(tr '\n' ' ' <"$home/keys.txt")
-    result "break: keys g h i then" "$([[ -z $got ]] && echo "ok: none reached the other window" || echo "REACHED the other window: $got")"
-  fi
+  result "break: keys a b c" "$(reached "$home/keys.txt" "the other window")"
+  # What else the desktop lets the user do during a break: its overview, another window chosen.
+  d_break_more "$home"
   sleep 1
   result "break: focus after the tries" "$(d_focus)"
   result "break: app took it back" "$(grep -cE "The activation left|handed the keyboard away" "$home/app.log") time(s) (log)"
@@ -289,6 +288,57 @@ try_menu() {
   d_menu_shot status-menu-until-tomorrow
 }
 
+# An alert of the app's own open beneath the editor, and a break: the overlay has the keyboard, not
+# the alert under it. The app says in an alert that no status area runs, once, at its start: it
+# starts again without one (the desktop's d_tray off), so this try comes last.
+try_alert() {
+  local home=$1
+  # Breaks paused by the menu's try stay paused across the start.
+  menu click "Resume breaks" >/dev/null 2>&1 || true
+  d_tray off
+  kill "$app_pid" 2>/dev/null
+  wait_for 10 bash -c "! kill -0 $app_pid"
+  mv "$home/app.log" "$home/app-before-alert.log"
+  launch_tries_app "$home" "${tries_env[@]}"
+  if ! wait_for 90 app_says "$home" "shows no status item"; then
+    result "alert" "NO: no alert that the desktop shows no status item in 90 s"
+    return
+  fi
+  sleep 3
+  # A click on it, as someone reading it gives.
+  d_activate "Norv"
+  sleep 1
+  result "alert: open, focus" "$(d_focus)"
+  : >"$home/editor-keys.txt"
+  other_window "Editor — letter.txt" --keys "$home/editor-keys.txt"
+  sleep 3
+  result "alert: editor opened, focus" "$(d_focus)"
+  clock_on "$home" 3600
+  if ! wait_for 60 app_says "$home" "A break started"; then
+    result "alert: break" "NO: no break in 60 s"
+    return
+  fi
+  sleep 3
+  d_shot alert-break
+  result "alert: focus in the break" "$(d_focus)"
+  d_keys a b c
+  sleep 1
+  result "alert: keys a b c" "$(reached "$home/editor-keys.txt" "the editor")"
+  # The alert closes on Escape where it has the keyboard; it waits hidden during the break.
+  d_keys Escape
+  sleep 1
+  d_shot alert-break-escape-typed
+  result "alert: during the break" "$(d_has_window Norv && echo "shown" || echo "hidden")"
+  if ! wait_for 90 app_says "$home" "The break ended"; then
+    result "alert: after the break" "NO: the break did not end in 90 s"
+    return
+  fi
+  sleep 3
+  d_shot alert-after-break
+  result "alert: after the break" "$(d_has_window Norv && echo "ok: the alert is open again" ||
+    echo "the alert is GONE (Escape closed it, or it was not shown again)")"
+}
+
 run_tries() {
   local home=$1
   # A try that finds nothing still leaves the others to run.
@@ -296,20 +346,64 @@ run_tries() {
   : >"$shots/results.txt"
   local try
   # TRIES names some of them (TRIES=keyboard), in this order; all when unset.
-  # An editor has the keyboard, as when someone writes: a native Wayland window on GNOME.
+  # An editor has the keyboard, as when someone writes: a native Wayland window on Wayland.
   : >"$home/editor-keys.txt"
   other_window "Editor — notes.txt" --keys "$home/editor-keys.txt"
   sleep 3
   result "editor opened, focus" "$(d_focus)"
-  for try in ${TRIES:-idle do_not_disturb keyboard film sleep menu}; do "try_$try" "$home"; done
+  # What the tries type reaches a window at all: the keys' rows below mean nothing otherwise.
+  # (GNOME's virtual keyboard may lose the first key it types.)
+  d_keys k l
+  sleep 1
+  result "keys before a break" "$([[ -s $home/editor-keys.txt ]] && echo "ok: $(tr '\n' ' ' <"$home/editor-keys.txt")reached the editor" ||
+    echo "NOTHING TYPED ARRIVES")"
+  : >"$home/editor-keys.txt"
+  for try in ${TRIES:-idle do_not_disturb keyboard film sleep menu alert}; do "try_$try" "$home"; done
 }
 
 # --- GNOME Shell ------------------------------------------------------------------------------
+
+# During a break on GNOME: Super opens the overview (GNOME Shell's own, over everything), and a
+# window chosen there gets the keyboard until the app has the overlay activated again.
+gnome_break_more() {
+  local home=$1
+  : >"$home/keys.txt"
+  d_keys Super_L
+  sleep 1.5
+  result "break: Super" "overview $(shell_eval "Main.overview.visible ? 'opened' : 'stayed closed'")"
+  d_keys x y z
+  sleep 1
+  d_shot break-super-typed
+  result "break: keys x y z after Super" "search field: '$(shell_eval "Main.overview.searchEntry.get_text()")'; other window: '$(tr '\n' ' ' <"$home/keys.txt")'"
+  d_keys Escape
+  sleep 1
+  shell_eval "Main.overview.hide(); 'ok'" >/dev/null
+  sleep 2
+  result "break: focus, overview closed" "$(d_focus)"
+  : >"$home/keys.txt"
+  d_keys d e f
+  sleep 1
+  d_shot break-after-overview-keys-typed
+  result "break: keys d e f then" "$(reached "$home/keys.txt" "the other window")"
+  # The other window chosen in the overview, as a click on its picture there does.
+  d_keys Super_L
+  sleep 1.5
+  shell_eval "Main.activateWindow(global.get_window_actors().map(a => a.meta_window)
+    .find(w => w.get_title() === 'Opened during the break')); 'ok'" >/dev/null
+  sleep 2
+  result "break: window chosen in overview" "focus then: $(d_focus)"
+  : >"$home/keys.txt"
+  d_keys g h i
+  sleep 1
+  d_shot break-window-chosen-keys-typed
+  result "break: keys g h i then" "$(reached "$home/keys.txt" "the other window")"
+}
 
 gnome_tries() {
   local look=$1 home=$2
   desktop_name="gnome wayland"
   gnome_up "$@" || return 1
+  desktop_name="gnome $version wayland"
   d_input() {
     shell_eval "const C = imports.gi.Clutter, G = imports.gi.GLib;
       global._shotsPointer ??= C.get_default_backend().get_default_seat()
@@ -329,7 +423,7 @@ gnome_tries() {
       sleep 0.1
     done
   }
-  d_dnd() { gsettings set org.gnome.desktop.notifications show-banners "$([[ $1 == on ]] && echo false || echo true)"; }
+  d_dnd() { "${desk[@]}" gsettings set org.gnome.desktop.notifications show-banners "$([[ $1 == on ]] && echo false || echo true)"; }
   # GNOME's own client holds an idle inhibitor, as a player does (against the stand-in for
   # gnome-session's inhibitors: the session runs GNOME Shell alone).
   d_film() {
@@ -343,6 +437,15 @@ gnome_tries() {
   d_sleep() { kill -USR1 "$logind_pid"; }
   d_wake() { kill -USR2 "$logind_pid"; }
   d_focus() { shell_eval "global.display.focus_window?.get_title() ?? 'no window'" 2>/dev/null || echo "?"; }
+  d_break_more() { gnome_break_more "$@"; }
+  d_tray() { "${desk[@]}" gsettings set org.gnome.shell enabled-extensions "['shots@norv.test']"; }
+  d_activate() {
+    shell_eval "Main.activateWindow(global.get_window_actors().map(a => a.meta_window)
+      .find(w => w.get_title() === '$1')); 'ok'" >/dev/null
+  }
+  d_has_window() {
+    [[ $(shell_eval "global.get_window_actors().some(a => a.meta_window.get_title() === '$1')") == true ]]
+  }
   d_shot() { gnome_shot "$1" 0; }
   d_menu_shot() {
     local xy
@@ -357,8 +460,9 @@ gnome_tries() {
   logind_pid=$!
   other_session_pids+=("$logind_pid")
   # A sleep locks the screen by default; the tries go on after it.
-  gsettings set org.gnome.desktop.screensaver lock-enabled false
-  launch_tries_app "$home" "${gnome_env[@]}"
+  "${desk[@]}" gsettings set org.gnome.desktop.screensaver lock-enabled false
+  tries_env=("${gnome_env[@]}")
+  launch_tries_app "$home" "${tries_env[@]}"
   wait_for 60 app_says "$home" "Status menu: full"
   wait_for 30 gnome_indicator
   export GDK_BACKEND=wayland DISPLAY="$gnome_display" WAYLAND_DISPLAY=wayland-0
@@ -400,17 +504,192 @@ kde_tries() {
   d_sleep() { :; }
   d_wake() { :; }
   d_focus() { xdotool getwindowfocus getwindowname 2>/dev/null || echo "no window"; }
+  d_break_more() { :; }
+  # Without plasmashell and kded's watcher no status area runs.
+  d_tray() {
+    kill "$plasma_pid" 2>/dev/null
+    gdbus call --session --dest org.kde.kded5 --object-path /kded --method org.kde.kded5.unloadModule \
+      statusnotifierwatcher >/dev/null
+  }
+  d_activate() { xdotool search --name "^$1\$" windowactivate 2>/dev/null; }
+  d_has_window() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
   d_shot() { kde_shot "$1" 0; }
   d_menu_shot() {
     kde_click "$icon_x" "$icon_y" 3
     kde_shot "$1" 2
     xdotool key Escape
   }
-  launch_tries_app "$home" "${kde_env[@]}"
+  tries_env=("${kde_env[@]}")
+  launch_tries_app "$home" "${tries_env[@]}"
   kde_find_icon "$home"
   export GDK_BACKEND=x11
   run_tries "$home"
   menu click "Quit" || true
   sleep 1
   kill "${other_pids[@]}" "$app_pid" 2>/dev/null || true
+}
+
+# --- KDE Plasma on Wayland ----------------------------------------------------------------------
+
+# The input program (wayland_input.c) built for this session, with the desktop entry by which KWin
+# lets it use its fake input; its path in wayland_input.
+build_wayland_input() {
+  local home=$1 gen=$1/wayland-input-gen xml
+  mkdir -p "$gen" "$XDG_DATA_HOME/applications"
+  for xml in /usr/share/plasma-wayland-protocols/fake-input.xml \
+    /usr/share/wayland-protocols/staging/ext-idle-notify/ext-idle-notify-v1.xml; do
+    wayland-scanner client-header "$xml" "$gen/$(basename "$xml" .xml)-client-protocol.h"
+    wayland-scanner private-code "$xml" "$gen/$(basename "$xml" .xml)-protocol.c"
+  done
+  wayland_input=$home/wayland-input
+  cc -std=c11 -O1 -I"$gen" -o "$wayland_input" "$helpers/wayland_input.c" "$gen"/*.c -lwayland-client || return 1
+  # KWin finds the entry in KDE's service cache, among the entries it would show.
+  printf '[Desktop Entry]\nType=Application\nName=Input for the tries\nExec=%s\n%s\n' \
+    "$wayland_input" "X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input" \
+    >"$XDG_DATA_HOME/applications/norv-wayland-input.desktop"
+  local sycoca
+  for sycoca in kbuildsycoca6 kbuildsycoca5; do
+    if "${desk[@]}" sh -c "command -v $sycoca" >/dev/null; then
+      "${desk[@]}" "$sycoca" >"$home/sycoca.log" 2>&1
+      break
+    fi
+  done
+}
+
+# KWin on Wayland, headless (its virtual backend) with Xwayland, and plasmashell: the app's
+# environment in kwayland_env. The file capability Debian's kwin_wayland carries is one this
+# container refuses to run: a copy without it runs (its name must stay kwin_wayland).
+kwayland_up() {
+  local home=$2
+  build_wayland_input "$home" || { log "the input program did not build"; return 1; }
+  mkdir -p "$home/nocap"
+  cp "${desk_root:-}/usr/bin/kwin_wayland" "$home/nocap/kwin_wayland"
+  version=$("${desk[@]}" "$home/nocap/kwin_wayland" --version | sed 's/[^0-9]*\([0-9]*\.[0-9]*\).*/\1/')
+  plasma=5
+  [[ $version == 5.* ]] || plasma=6
+  # KWin starts a program once Xwayland is up, in the session's environment: it says DISPLAY.
+  printf '#!/bin/sh\nenv > "%s"\nexec sleep 100000\n' "$home/kwin-env" >"$home/kwin-session.sh"
+  chmod +x "$home/kwin-session.sh"
+  local started=$SECONDS
+  # The tries' own KWin shows its screen to kwin.py without asking whose program it is. KWin 6 here
+  # finds no desktop entry for the input program (KWin 5.27 does), so its restricted interfaces are
+  # offered to every client of this KWin.
+  KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "${desk[@]}" "$home/nocap/kwin_wayland" --virtual --xwayland \
+    --width 1366 --height 768 --socket wayland-norv --exit-with-session "$home/kwin-session.sh" \
+    >"$home/kwin.log" 2>&1 </dev/null &
+  kwin_pid=$!
+  wait_for 60 grep -q '^DISPLAY=' "$home/kwin-env" || { log "KWin did not start"; tail -20 "$home/kwin.log" >&2; return 1; }
+  kwin_display=$(sed -n 's/^DISPLAY=//p' "$home/kwin-env")
+  export WAYLAND_DISPLAY=wayland-norv
+  # What the bus starts on demand (the activity manager plasmashell waits for) runs on this display.
+  "${desk[@]}" dbus-update-activation-environment WAYLAND_DISPLAY=wayland-norv DISPLAY="$kwin_display" \
+    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
+  # kded (the status area's watcher) through Xwayland: on KWin's virtual backend its Wayland
+  # connection breaks at once.
+  DISPLAY=$kwin_display QT_QPA_PLATFORM=xcb "${desk[@]}" "kded$plasma" >"$home/kded.log" 2>&1 </dev/null &
+  # The status area's watcher, which the tray would ask kded for once its shell loads.
+  wait_for 30 gdbus call --session --dest "org.kde.kded$plasma" --object-path /kded \
+    --method "org.kde.kded$plasma.loadModule" statusnotifierwatcher
+  QT_QPA_PLATFORM=wayland QT_QUICK_BACKEND=software "${desk[@]}" plasmashell >"$home/plasma.log" 2>&1 </dev/null &
+  plasma_pid=$!
+  wait_for 90 gdbus introspect --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+    || { log "Plasma did not start"; tail -20 "$home/plasma.log" >&2; return 1; }
+  log "KWin $version and Plasma up in $((SECONDS - started)) s, Xwayland $kwin_display"
+  sleep 6
+  make_app_home "$home"
+  kwayland_env=(DISPLAY="$kwin_display" WAYLAND_DISPLAY=wayland-norv XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
+    KDE_FULL_SESSION=true KDE_SESSION_VERSION="$plasma")
+}
+
+kwin() { "${desk[@]}" /usr/bin/python3 "$helpers/kwin.py" "$@"; }
+
+# During a break on Plasma (Wayland): KWin's overview (Meta+W), whose search takes what is typed
+# while it is open, and another window chosen with Alt+Tab.
+kwayland_break_more() {
+  local home=$1
+  : >"$home/keys.txt"
+  d_keys Super_L+w
+  sleep 2
+  result "break: Meta+W" "KWin's effects running: $(kwin effects)"
+  # Where the key did not reach KWin's shortcut, the overview asked as the shortcut asks it.
+  if [[ $(kwin effects) != *overview* ]]; then
+    gdbus call --session --dest org.kde.kglobalaccel --object-path /component/kwin \
+      --method org.kde.kglobalaccel.Component.invokeShortcut Overview >/dev/null 2>&1
+    sleep 2
+    result "break: Overview shortcut" "KWin's effects running: $(kwin effects)"
+  fi
+  d_keys x y z
+  sleep 1
+  d_shot break-overview-typed
+  result "break: keys x y z in it" "$(reached "$home/keys.txt" "the other window")"
+  d_keys Escape
+  sleep 2
+  result "break: overview closed" "KWin's effects running: $(kwin effects); KWin's active window: $(d_focus)"
+  : >"$home/keys.txt"
+  d_keys d e f
+  sleep 1
+  d_shot break-after-overview-keys-typed
+  result "break: keys d e f then" "$(reached "$home/keys.txt" "the other window")"
+  d_keys Alt_L+Tab
+  sleep 2
+  result "break: Alt+Tab" "KWin's active window: $(d_focus)"
+  : >"$home/keys.txt"
+  : >"$home/editor-keys.txt"
+  d_keys g h i
+  sleep 1
+  d_shot break-alt-tab-keys-typed
+  result "break: keys g h i then" "$(reached "$home/keys.txt" "the other window"); $(reached "$home/editor-keys.txt" "the editor")"
+}
+
+kde-wayland_tries() {
+  local look=$1 home=$2
+  desktop_name="plasma wayland"
+  kwayland_up "$@" || return 1
+  desktop_name="plasma $version wayland"
+  d_input() { "${desk[@]}" "$wayland_input" move "${step:=3}" 0; step=$((-step)); }
+  d_keys() { "${desk[@]}" "$wayland_input" keys "$@"; }
+  d_dnd() {
+    if [[ $1 == on ]]; then
+      /usr/bin/python3 "$helpers/inhibit.py" >"$home/inhibit.out" 2>&1 &
+      inhibit_pid=$!
+      wait_for 5 test -s "$home/inhibit.out"
+    else
+      kill "$inhibit_pid" 2>/dev/null || true
+    fi
+  }
+  d_film() {
+    if [[ $1 == on ]]; then
+      /usr/bin/python3 "$helpers/film.py" >"$home/film.out" 2>&1 &
+      film_pid=$!
+    else
+      kill "$film_pid" 2>/dev/null || true
+    fi
+  }
+  d_sleep() { :; }
+  d_wake() { :; }
+  # KWin's active window: the overlays are windows no window manager stacks, never KWin's active one.
+  d_focus() { kwin focus "$home/kwin.log" 2>/dev/null || echo "?"; }
+  d_break_more() { kwayland_break_more "$@"; }
+  d_tray() {
+    kill "$plasma_pid" 2>/dev/null
+    gdbus call --session --dest "org.kde.kded$plasma" --object-path /kded --method "org.kde.kded$plasma.unloadModule" \
+      statusnotifierwatcher >/dev/null
+  }
+  d_activate() { DISPLAY=$kwin_display xdotool search --name "^$1\$" windowactivate 2>/dev/null; }
+  d_has_window() { DISPLAY=$kwin_display xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+  d_shot() {
+    kwin shot "$shots/$1.png" || log "no screenshot $1"
+    log "$shots/$1.png"
+  }
+  d_menu_shot() { d_shot "$1"; }
+  tries_env=("${kwayland_env[@]}")
+  launch_tries_app "$home" "${tries_env[@]}"
+  wait_for 60 app_says "$home" "Status menu: full"
+  wait_for 30 menu item
+  export GDK_BACKEND=wayland
+  run_tries "$home"
+  menu click "Quit" || true
+  sleep 1
+  kill "${other_pids[@]}" "$app_pid" 2>/dev/null || true
+  kill "$plasma_pid" "$kwin_pid" 2>/dev/null || true
 }

@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
       })) {
     norv::ui::NorvWindow::setOverlaysManaged(true);
     qCInfo(lcNorvApp,
-           "GNOME on Wayland: break overlays are full-screen windows GNOME manages and activates, so "
-           "they take the keyboard from native Wayland windows");
+           "GNOME or Plasma on Wayland: break overlays are full-screen windows the desktop manages and "
+           "activates, so they take the keyboard from native Wayland windows");
   }
   QApplication::setApplicationName(QStringLiteral("Norv"));
   QApplication::setOrganizationDomain(QStringLiteral("brindlelabs.com"));

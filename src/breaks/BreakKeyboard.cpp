@@ -1,9 +1,12 @@
 #include "breaks/BreakKeyboard.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 #include "core/logging/Logging.h"
 
@@ -29,17 +32,33 @@ BreakKeyboard::BreakKeyboard(ports::IKeyboardGrab& grab, core::ITimerFactory& ti
 
 BreakKeyboard::~BreakKeyboard() {
   grab_.onHandedAway({});
-  stop();
+  stop(Then::keepSetAsideHidden);
 }
 
 void BreakKeyboard::add(QWidget* overlay) {
-  if (overlay && !overlays_.contains(overlay)) overlays_.append(overlay);
+  if (!overlay || overlays_.contains(overlay)) return;
+  // Watches the app's windows showing while a break runs.
+  if (overlays_.isEmpty()) qApp->installEventFilter(this);
+  overlays_.append(overlay);
+}
+
+bool BreakKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  // A window of the app's own that blocks the others, opened during the break: set aside once it
+  // has shown.
+  if (event->type() == QEvent::Show && watched->isWidgetType() && !overlays_.isEmpty()) {
+    const auto* window = static_cast<QWidget*>(watched);
+    if (window->isWindow() && window->windowModality() == Qt::ApplicationModal)
+      QMetaObject::invokeMethod(
+          this, [this] { takeBack(); }, Qt::QueuedConnection);
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void BreakKeyboard::takeBack() {
   retry_.cancel();
   QWidget* overlay = target();
   if (!overlay) return;
+  setAsideBlockingWindows();
   // An open menu of the app's own holds the keyboard for itself, and lets it go as it closes.
   if (QApplication::activePopupWidget()) {
     heldFor_ = nullptr;
@@ -66,9 +85,34 @@ void BreakKeyboard::release() {
   grab_.release();
 }
 
-void BreakKeyboard::stop() {
+void BreakKeyboard::stop(Then then) {
+  qApp->removeEventFilter(this);
   overlays_.clear();
   release();
+  const auto setAside = std::exchange(setAside_, {});
+  if (then == Then::keepSetAsideHidden) return;
+  for (const QPointer<QWidget>& window : setAside)
+    if (window) window->show();
+}
+
+void BreakKeyboard::setAsideBlockingWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window->windowModality() == Qt::NonModal) continue;
+    if (isOverlay(window->windowHandle())) continue;
+    // One opened during the break sits on the overlay the app had active: it would block that
+    // overlay and close with it. It leaves the overlay, blocking as one without a window does.
+    const QWidget* parent = window->parentWidget();
+    const bool onOverlay = parent && isOverlay(parent->window()->windowHandle());
+    if (window->windowModality() == Qt::WindowModal && !onOverlay) continue;
+    qCInfo(lcNorvApp) << "A window of the app's own blocks the others:" << window->windowTitle()
+                      << "waits hidden until the break ends";
+    setAside_.append(window);
+    window->hide();
+    if (onOverlay) {
+      window->setParent(nullptr, window->windowFlags());
+      window->setWindowModality(Qt::ApplicationModal);
+    }
+  }
 }
 
 QWidget* BreakKeyboard::target() const {

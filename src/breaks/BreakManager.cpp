@@ -211,7 +211,7 @@ void BreakManager::endBreak() {
 
 void BreakManager::appIsQuitting() {
   quitting_ = true;
-  keyboard_.stop();
+  keyboard_.stop(BreakKeyboard::Then::keepSetAsideHidden);
 }
 
 void BreakManager::tellStarted() {

@@ -30,6 +30,7 @@ bool overlaysManagedByTheDesktop(const EnvironmentReader& environment) {
   if (!xcb || !wayland) return false;
   // XDG_CURRENT_DESKTOP is a colon-separated list ("ubuntu:GNOME"); Budgie lists GNOME too.
   bool gnome = false;
+  bool kde = false;
   bool budgie = false;
   std::string desktops = environment("XDG_CURRENT_DESKTOP").value_or("");
   for (std::size_t start = 0; start <= desktops.size();) {
@@ -37,10 +38,11 @@ bool overlaysManagedByTheDesktop(const EnvironmentReader& environment) {
     std::string name = desktops.substr(start, end - start);
     for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
     gnome = gnome || name == "gnome";
+    kde = kde || name == "kde";
     budgie = budgie || name == "budgie";
     start = end + 1;
   }
-  return gnome && !budgie;
+  return (gnome && !budgie) || kde;
 }
 
 std::optional<std::string> choosePlatformBeforeQtStarts() {

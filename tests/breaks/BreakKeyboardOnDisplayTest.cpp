@@ -201,13 +201,15 @@ class FakeCompositor {
 // A window manager as GNOME's Mutter is for Xwayland's windows while a native Wayland window has
 // its keyboard: it manages the windows mapped (maps them, places them as asked), gives its keyboard
 // and the X focus to a window it activates and names it in the root's _NET_ACTIVE_WINDOW, and
-// activates a window on a pager's request (source 2) only: an application's own request it refuses,
-// as the user last touched another window. Until then its keyboard is with a window of its own.
+// activates a window on a pager's request (source 2); an application's own request it grants only
+// while a window of that application is active, as the user last touched another window otherwise.
+// Until then its keyboard is with a window of its own.
 class FakeWindowManager {
  public:
   explicit FakeWindowManager(const QString& display) {
     c_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    clientMask_ = ~xcb_get_setup(c_)->resource_id_mask;
     active_ = atom("_NET_ACTIVE_WINDOW");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     const auto cookie = xcb_change_window_attributes_checked(c_, root_, XCB_CW_EVENT_MASK, &mask);
@@ -272,12 +274,15 @@ class FakeWindowManager {
       case XCB_CLIENT_MESSAGE: {
         const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
         if (message->type != active_) break;
-        if (message->data.data32[0] != 2) {
+        if (message->data.data32[0] == 2) {
+          ++pagerRequests;
+          activate(message->window);
+        } else if (named_ != XCB_NONE && (named_ & clientMask_) == (message->window & clientMask_)) {
+          // The windows of one X client share the upper bits of their ids.
+          activate(message->window);
+        } else {
           ++refused;
-          break;
         }
-        ++pagerRequests;
-        activate(message->window);
         break;
       }
       default:
@@ -288,6 +293,7 @@ class FakeWindowManager {
   xcb_connection_t* c_ = nullptr;
   xcb_generic_error_t* error_ = nullptr;
   xcb_window_t root_ = 0;
+  uint32_t clientMask_ = 0;
   xcb_atom_t active_ = XCB_NONE;
   xcb_window_t named_ = XCB_NONE;
 };
@@ -334,11 +340,15 @@ class Probe {
       if (it->startsWith(prefix)) return it->mid(prefix.size());
     return std::nullopt;
   }
-  std::string said() { return (out_ + QString::fromUtf8(process_.readAllStandardError())).toStdString(); }
+  std::string said() {
+    err_ += QString::fromUtf8(process_.readAllStandardError());
+    return (out_ + err_).toStdString();
+  }
 
  private:
   QProcess process_;
   QString out_;
+  QString err_;
 };
 
 // How the break lets the keyboard go.
@@ -469,5 +479,139 @@ TEST(BreakKeyboardUnderAWindowManager, TheOverlayIsActivatedAtTheStartAndAgainAf
   probe.send("end");
   EXPECT_TRUE(probe.waitFor(QStringLiteral("ended"))) << probe.said();
 }
+
+// An alert of the app's own open and focused when a break begins, application-modal as one shown
+// while no window of the app was active: the overlay has the keyboard all the same, the alert takes
+// none of it back, and it is there again once the break ends. Under no window manager (the overlay is a window none
+// stacks) and under one that manages the overlay and grants the app's own requests while the app is active.
+struct Desktop {
+  const char* name;
+  bool managed;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+
+class BreakKeyboardWithAnAlertOpen : public ::testing::TestWithParam<Desktop> {};
+
+TEST_P(BreakKeyboardWithAnAlertOpen, TheOverlayHasTheKeyboardNotTheAlertBeneathIt) {
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+  norv::test::XvfbDisplay x("1024x768x24");
+  ASSERT_TRUE(x.isRunning()) << x.error();
+  std::optional<FakeWindowManager> manager;
+  QStringList arguments{QStringLiteral("--alert")};
+  if (GetParam().managed) {
+    manager.emplace(x.display());
+    ASSERT_TRUE(manager->managing());
+    arguments << QStringLiteral("--managed");
+  }
+  // The window manager hears of the windows while the test waits.
+  const auto listen = [&] {
+    if (manager) manager->keyboardFor();
+  };
+  Probe probe(x, arguments);
+  std::optional<QString> said;
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return (said = probe.poll(QStringLiteral("alert "))).has_value();
+  })) << probe.said();
+  const xcb_window_t alert = said->toUInt();
+
+  // The alert has the focus, as after a click on it.
+  OtherClient other(x.display());
+  ASSERT_TRUE(other.connected());
+  ASSERT_TRUE(other.hasXTest());
+  if (manager)
+    manager->activate(alert);
+  else
+    probe.send("focus-alert");
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return other.focus() == alert;
+  })) << other.focus();
+
+  probe.send("break");
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return (said = probe.poll(QStringLiteral("held "))).has_value();
+  })) << probe.said();
+  const xcb_window_t overlay = said->toUInt();
+  EXPECT_TRUE(eventually([&] {
+    listen();
+    return other.focus() == overlay;
+  })) << "focus "
+      << other.focus() << "; " << probe.said();
+  other.type("break");
+  EXPECT_TRUE(eventually([&] {
+    listen();
+    return probe.poll(QStringLiteral("keys ")) == QStringLiteral("break");
+  })) << probe.said();
+  EXPECT_EQ(probe.lineWith(QStringLiteral("alert-keys ")), std::nullopt) << probe.said();
+  EXPECT_EQ(other.focus(), overlay) << "the alert took the focus back";
+  if (manager) {
+    EXPECT_EQ(manager->keyboardFor(), overlay) << "the window manager's keyboard";
+  }
+  // The alert, set aside during the break, is there again after it.
+  probe.send("end");
+  EXPECT_TRUE(probe.waitFor(QStringLiteral("ended"))) << probe.said();
+  EXPECT_TRUE(probe.waitFor(QStringLiteral("alert shown"))) << probe.said();
+}
+
+// The same alert opening during the break (a failure the app reports then): it waits hidden too.
+TEST_P(BreakKeyboardWithAnAlertOpen, AnAlertOpenedDuringTheBreakTakesNoKeys) {
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+  norv::test::XvfbDisplay x("1024x768x24");
+  ASSERT_TRUE(x.isRunning()) << x.error();
+  std::optional<FakeWindowManager> manager;
+  QStringList arguments;
+  if (GetParam().managed) {
+    manager.emplace(x.display());
+    ASSERT_TRUE(manager->managing());
+    arguments << QStringLiteral("--managed");
+  }
+  const auto listen = [&] {
+    if (manager) manager->keyboardFor();
+  };
+  Probe probe(x, arguments);
+  std::optional<QString> said;
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return (said = probe.poll(QStringLiteral("held "))).has_value();
+  })) << probe.said();
+  const xcb_window_t overlay = said->toUInt();
+  OtherClient other(x.display());
+  ASSERT_TRUE(other.connected());
+  ASSERT_TRUE(other.hasXTest());
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return other.focus() == overlay;
+  })) << other.focus();
+
+  probe.send("open-alert");
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    return probe.poll(QStringLiteral("alert ")).has_value();
+  })) << probe.said();
+  // Set aside as soon as the app has handled its showing.
+  ASSERT_TRUE(eventually([&] {
+    listen();
+    probe.poll(QStringLiteral("keys "));
+    return probe.said().find("waits hidden until the break ends") != std::string::npos;
+  })) << probe.said();
+  other.type("break");
+  EXPECT_TRUE(eventually([&] {
+    listen();
+    return probe.poll(QStringLiteral("keys ")) == QStringLiteral("break");
+  })) << probe.said();
+  EXPECT_EQ(probe.lineWith(QStringLiteral("alert-keys ")), std::nullopt) << probe.said();
+  EXPECT_EQ(other.focus(), overlay) << "the alert took the focus";
+  probe.send("end");
+  EXPECT_TRUE(probe.waitFor(QStringLiteral("ended"))) << probe.said();
+  EXPECT_TRUE(probe.waitFor(QStringLiteral("alert shown"))) << probe.said();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, BreakKeyboardWithAnAlertOpen,
+                         ::testing::Values(Desktop{"NoWindowManager", false},
+                                           Desktop{"AWindowManagerThatManagesTheOverlay", true}),
+                         [](const auto& desktop) { return std::string(desktop.param.name); });
 
 }  // namespace

@@ -1,11 +1,16 @@
 // Runs on a real X server (the test's Xvfb): an eye-relief break through the real break manager,
 // holding the keyboard through the X server as the app does. Tells on stdout, a line each:
-//   "held <window>"  the keyboard is held for an overlay (its X window), once
-//   "keys <text>"    all the text the overlays were typed so far, after each key
-//   "ended"          the break ended (after the command "end")
-//   "quit"           the app's quit went through during the break (after the command "quit")
-// Commands come one a line on stdin: "end", "quit", "exit".
+//   "alert <window>"      the app's alert is open (its X window), with --alert
+//   "alert-keys <text>"   all the text the alert was typed so far, after each key
+//   "held <window>"       the keyboard is held for an overlay (its X window), once
+//   "keys <text>"         all the text the overlays were typed so far, after each key
+//   "ended"               the break ended (after the command "end")
+//   "alert shown|hidden"  whether the alert shows after the break ended, with --alert
+//   "quit"                the app's quit went through during the break (after the command "quit")
+// Commands come one a line on stdin: "open-alert", "focus-alert", "break", "end", "quit", "exit".
 // With --managed the overlays are windows the window manager manages, as under GNOME on Wayland.
+// With --alert an alert of the app's own (application-modal, as one shown while no window of the
+// app is active) opens first, and the break starts on the command "break".
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
@@ -18,17 +23,21 @@
 #include <unistd.h>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "breaks/BreakManager.h"
 #include "core/time/ManualClock.h"
 #include "linux/X11KeyboardGrab.h"
+#include "shell/AlertManager.h"
 #include "shell/UserNotifications.h"
 #include "shell/WindowManager.h"
 #include "shell/Windows.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
+#include "ui/controls/AlertDialog.h"
 #include "ui/layout/NorvWindow.h"
 #include "ui/layout/ScreenGeometry.h"
 #include "ui/panel/CountdownPanel.h"
@@ -42,19 +51,23 @@ void tell(const QString& line) {
   std::fflush(stdout);
 }
 
-// Collects the text of every key an overlay's window is given.
+// Collects the text of every key the windows it watches are given, and tells it after `prefix`.
 class KeyRecorder : public QObject {
  public:
+  explicit KeyRecorder(QString prefix) : prefix_(std::move(prefix)) {}
   QString typed;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       typed += static_cast<QKeyEvent*>(event)->text();
-      tell(QStringLiteral("keys ") + typed);
+      tell(prefix_ + typed);
     }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  QString prefix_;
 };
 
 // The app's keyboard hold, telling on stderr what it is asked (shown when a test fails).
@@ -106,14 +119,30 @@ int main(int argc, char** argv) {
   breaks::BreakManager manager(
       {windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
 
+  shell::AlertManager alerts;
+  KeyRecorder alertRecorder(QStringLiteral("alert-keys "));
+  bool withAlert = QCoreApplication::arguments().contains(QStringLiteral("--alert"));
+  const auto openAlert = [&] {
+    alerts.showAlert(QStringLiteral("Norv has no icon on this desktop"), QStringLiteral("Open Norv again."));
+    QWidget* alert = alerts.showing();
+    if (!alert || !alert->windowHandle()) return false;
+    alert->windowHandle()->installEventFilter(&alertRecorder);
+    tell(QStringLiteral("alert %1").arg(alert->winId()));
+    return true;
+  };
+  if (withAlert && !openAlert()) return 4;
+
   core::BreakSettings settings;
   settings.mode = core::BreakMode::eyeReliever;
   settings.breakDurationInSeconds = 1200;
-  auto start = manager.startBreak(settings);
-
-  KeyRecorder recorder;
-  for (auto* window : windows.windows())
-    if (window->id() == shell::Windows::breakOverlay) window->windowHandle()->installEventFilter(&recorder);
+  KeyRecorder recorder(QStringLiteral("keys "));
+  std::optional<QCoro::Task<>> start;
+  const auto startBreak = [&] {
+    start.emplace(manager.startBreak(settings));
+    for (auto* window : windows.windows())
+      if (window->id() == shell::Windows::breakOverlay) window->windowHandle()->installEventFilter(&recorder);
+  };
+  if (!withAlert) startBreak();
 
   bool toldHeld = false;
   bool ending = false;
@@ -130,6 +159,10 @@ int main(int argc, char** argv) {
     if (ending && !manager.isInBreak()) {
       ending = false;
       tell(QStringLiteral("ended"));
+      if (withAlert) {
+        QWidget* alert = alerts.showing();
+        tell(QStringLiteral("alert ") + (alert && alert->isVisible() ? "shown" : "hidden"));
+      }
     }
   });
   watch.start(20);
@@ -146,7 +179,13 @@ int main(int argc, char** argv) {
     pending.append(buffer, std::size_t(n));
     for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
       const std::string command = pending.substr(0, end);
-      if (command == "end") {
+      if (command == "focus-alert" && alerts.showing()) {
+        alerts.showing()->activateWindow();
+      } else if (command == "open-alert" && !alerts.showing()) {
+        withAlert = openAlert();
+      } else if (command == "break" && !start) {
+        startBreak();
+      } else if (command == "end") {
         ending = true;
         clock.advance(std::chrono::seconds(1200));
       } else if (command == "quit") {

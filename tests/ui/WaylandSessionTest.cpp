@@ -62,7 +62,7 @@ TEST(PlatformChoice, XwaylandOnAWaylandSessionUnlessTheUserChose) {
 
 // GNOME's Mutter hands its keyboard only to a window it manages and activates: there the overlays
 // are such windows; everywhere else they are windows no window manager stacks.
-TEST(PlatformChoice, OverlaysAreManagedUnderGnomeOnWaylandOnly) {
+TEST(PlatformChoice, OverlaysAreManagedUnderGnomeAndPlasmaOnWayland) {
   struct Case {
     const char* name;
     std::map<std::string, std::string> environment;
@@ -79,9 +79,8 @@ TEST(PlatformChoice, OverlaysAreManagedUnderGnomeOnWaylandOnly) {
        {{"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "xcb"}, {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}},
        true},
       {"GNOME on X11", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}, {"XDG_CURRENT_DESKTOP", "GNOME"}}, false},
-      {"Plasma on Wayland",
-       {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}, {"XDG_CURRENT_DESKTOP", "KDE"}},
-       false},
+      {"Plasma on Wayland", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}, {"XDG_CURRENT_DESKTOP", "KDE"}}, true},
+      {"Plasma on X11", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}, {"XDG_CURRENT_DESKTOP", "KDE"}}, false},
       {"Budgie on Wayland",
        {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}, {"XDG_CURRENT_DESKTOP", "Budgie:GNOME"}},
        false},
