@@ -2,6 +2,268 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>norv::account::AccountView</name>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>norv::account::LoginView</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Enter your email</source>
+        <translation>Gib deine E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Gib dein Passwort ein</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>norv::account::LoginViewModel</name>
+    <message>
+        <source>An error has occurred.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>This account does not exist.</source>
+        <translation>Dieses Konto existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddAllowanceListView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>e.g., Social media</source>
+        <translation>z. B. Soziale Medien</translation>
+    </message>
+    <message>
+        <source>List name</source>
+        <translation>Name der Liste</translation>
+    </message>
+    <message>
+        <source>Website to add</source>
+        <translation>Hinzuzufügende Website</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>No websites added yet</source>
+        <translation>Noch keine Websites hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation>Websites</translation>
+    </message>
+    <message>
+        <source>Daily allowance</source>
+        <translation>Tageskontingent</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddAllowanceListViewModel</name>
+    <message>
+        <source>Edit website list</source>
+        <translation>Website-Liste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add website list allowance</source>
+        <translation>Kontingent für Website-Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>This website is already in the list.</source>
+        <translation>Diese Website ist bereits in der Liste.</translation>
+    </message>
+    <message>
+        <source>Please enter a list name.</source>
+        <translation>Bitte gib einen Namen für die Liste ein.</translation>
+    </message>
+    <message>
+        <source>Please add at least one website.</source>
+        <translation>Bitte füge mindestens eine Website hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddWebsiteAllowanceView</name>
+    <message>
+        <source>Add website allowance</source>
+        <translation>Website-Kontingent hinzufügen</translation>
+    </message>
+    <message>
+        <source>Website domain</source>
+        <translation>Domain der Website</translation>
+    </message>
+    <message>
+        <source>Daily allowance</source>
+        <translation>Tageskontingent</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
+    <message>
+        <source>Please enter a valid URL or domain.</source>
+        <translation>Bitte gib eine gültige URL oder Domain ein.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceInput</name>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>e.g., %1</source>
+        <translation>z. B. %1</translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain (e.g., %1).</source>
+        <translation>Bitte gib eine gültige Domain ein (z. B. %1).</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number.</source>
+        <translation>Bitte gib eine gültige Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Allowance must be greater than 0.</source>
+        <translation>Das Kontingent muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Allowance can&apos;t exceed 24 hours.</source>
+        <translation>Das Kontingent darf 24 Stunden nicht überschreiten.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceListRow</name>
+    <message>
+        <source>Show websites</source>
+        <translation>Websites anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Hide websites</source>
+        <translation>Websites ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceRows</name>
+    <message>
+        <source>Allowance: %1 min</source>
+        <translation>Kontingent: %1 Min.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n Website</numerusform>
+            <numerusform>%n Websites</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceSheets</name>
+    <message>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Tageskontingent, Menge</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Tageskontingent, Einheit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
+    <message>
+        <source>Limit time on websites</source>
+        <translation>Zeit auf Websites begrenzen</translation>
+    </message>
+    <message>
+        <source>Add a website</source>
+        <translation>Website hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a list</source>
+        <translation>Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>No website allowances yet. Add a website to limit its daily use.</source>
+        <translation>Noch keine Website-Kontingente. Füge eine Website hinzu, um ihre tägliche Nutzung zu begrenzen.</translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation>Websites</translation>
+    </message>
+    <message>
+        <source>No website lists yet. A list shares one allowance between its websites.</source>
+        <translation>Noch keine Website-Listen. Eine Liste teilt ein Kontingent auf ihre Websites auf.</translation>
+    </message>
+    <message>
+        <source>Website lists</source>
+        <translation>Website-Listen</translation>
+    </message>
+    <message>
+        <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
+        <translation>Ein Kontingent ist ein tägliches Zeitlimit für eine Website. Ist es aufgebraucht, bleibt die Website bis Mitternacht gesperrt; jeder Tag beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>How allowances work</source>
+        <translation>So funktionieren Kontingente</translation>
+    </message>
+</context>
+<context>
     <name>norv::app::AppCoordinator</name>
     <message>
         <source>Norv could not start blocking.</source>
@@ -21,100 +283,6 @@
     <message>
         <source>An unknown error has occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
-    <message>
-        <source>Allow…</source>
-        <translation>Erlauben …</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Nicht jetzt</translation>
-    </message>
-    <message>
-        <source>Norv needs your permission</source>
-        <translation>Norv braucht deine Erlaubnis</translation>
-    </message>
-    <message>
-        <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
-        <translation>Norv braucht deine Erlaubnis, im Hintergrund zu laufen, um ablenkende Websites und Anwendungen systemweit zu sperren, nach einem erzwungenen Beenden automatisch neu zu starten und den Feierabend durchzusetzen.</translation>
-    </message>
-    <message>
-        <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
-        <translation>Deine Daten bleiben privat – Norv erfasst nur Abstürze zur Fehlersuche und keine deiner Daten. Alles geschieht lokal auf deinem Rechner.</translation>
-    </message>
-    <message>
-        <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
-        <translation>Wähle „Erlauben …“, dann fragt das System einmalig nach einem Administratorpasswort. Danach startet der Hintergrunddienst von Norv mit deinem Rechner.</translation>
-    </message>
-    <message>
-        <source>Privacy policy</source>
-        <translation>Datenschutzerklärung</translation>
-    </message>
-</context>
-<context>
-    <name>norv::daemonlink::DaemonManager</name>
-    <message>
-        <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
-        <translation>Der Hintergrunddienst von Norv ist aus. Schalte ihn in den Einstellungen von Norv unter „Allgemein“, „Im Hintergrund ausführen“ ein.</translation>
-    </message>
-    <message>
-        <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
-        <translation>Der Hintergrunddienst von Norv antwortet nicht. Starte den Rechner neu oder installiere Norv neu, falls das so bleibt.</translation>
-    </message>
-    <message>
-        <source>Turn on the background service?</source>
-        <translation>Hintergrunddienst einschalten?</translation>
-    </message>
-    <message>
-        <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
-        <translation>Norv braucht seinen Hintergrunddienst, um Websites und Anwendungen auf Wunsch zu sperren. Das System wird nach einem Administratorpasswort fragen.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Fortfahren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t turn on the background service</source>
-        <translation>Der Hintergrunddienst konnte nicht eingeschaltet werden</translation>
-    </message>
-    <message>
-        <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
-        <translation>Der Hintergrunddienst von Norv ist auf diesem Rechner nicht installiert. Installiere Norv neu und schalte den Dienst dann in den allgemeinen Einstellungen wieder ein.</translation>
-    </message>
-    <message>
-        <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
-        <translation>Norv konnte systemd nicht erreichen, die Dienstverwaltung des Systems, die seinen Hintergrunddienst einschaltet. Versuche es in den allgemeinen Einstellungen erneut, sobald systemd läuft; systemweite Sperren brauchen es.</translation>
-    </message>
-    <message>
-        <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
-        <translation>Das System hat die Erlaubnis nicht erteilt. Wähle erneut „Erlauben …“ und gib ein Administratorpasswort ein, wenn das System danach fragt.</translation>
-    </message>
-    <message>
-        <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
-        <translation>Das System konnte den Hintergrunddienst von Norv nicht starten. Versuche es in den allgemeinen Einstellungen erneut; wenn es weiterhin fehlschlägt, starte deinen Rechner neu.</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Bist du sicher?</translation>
-    </message>
-    <message>
-        <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
-        <translation>Wenn Norv nicht im Hintergrund laufen darf, verliert es einige seiner Fähigkeiten. Keine Sorge, du kannst es später in den allgemeinen Einstellungen von Norv wieder erlauben.</translation>
-    </message>
-    <message>
-        <source>Let Norv run in background</source>
-        <translation>Norv im Hintergrund laufen lassen</translation>
-    </message>
-    <message>
-        <source>Don&apos;t let Norv run in background</source>
-        <translation>Norv nicht im Hintergrund laufen lassen</translation>
     </message>
 </context>
 <context>
@@ -324,6 +492,318 @@
     </message>
 </context>
 <context>
+    <name>norv::blocking::BlockedAppRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::BlockedApplicationsSettingsView</name>
+    <message>
+        <source>Block applications</source>
+        <translation>Anwendungen sperren</translation>
+    </message>
+    <message>
+        <source>Norv ends the applications below whenever they start.</source>
+        <translation>Norv beendet die folgenden Anwendungen, sobald sie starten.</translation>
+    </message>
+    <message>
+        <source>Block applications at system level</source>
+        <translation>Anwendungen systemweit sperren</translation>
+    </message>
+    <message>
+        <source>Applications stay blocked even when Norv is closed.</source>
+        <translation>Anwendungen bleiben gesperrt, auch wenn Norv geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Blocked applications</source>
+        <translation>Gesperrte Anwendungen</translation>
+    </message>
+    <message>
+        <source>No blocked applications</source>
+        <translation>Keine gesperrten Anwendungen</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Anwendung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
+        <translation>Norv konnte die Kennung dieser Anwendung nicht abrufen.</translation>
+    </message>
+    <message>
+        <source>Unable to block this application.</source>
+        <translation>Diese Anwendung kann nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
+        <translation>Norv kann weder sich selbst noch seinen eigenen Helfer sperren, sonst könnte es nichts mehr freigeben.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::DomainListView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::MissingExtensionNotice</name>
+    <message>
+        <source>Norv cannot block websites in %1</source>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <translation>Norv kann in %1 keine Websites blockieren</translation>
+    </message>
+    <message>
+        <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <translation>%1 läuft ohne die Erweiterung von Norv: Beenden Sie %1 und öffnen Sie es erneut, damit Norv darin Websites blockieren kann.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::PrivateWindowNotice</name>
+    <message>
+        <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
+        <translation>In privaten Fenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne about:addons, wähle Norv und setze „In privaten Fenstern ausführen“ auf „Erlauben“.</translation>
+    </message>
+    <message>
+        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
+        <translation>In Inkognitofenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne chrome://extensions, wähle unter Norv „Details“ und schalte „Im Inkognitomodus zulassen“ ein. %1 schaltet Norv dann bis zum Neustart aus: Mach das vor einer Sitzung und starte %1 neu.</translation>
+    </message>
+    <message>
+        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
+        <translation>In Inkognitofenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne chrome://extensions, wähle unter Norv „Details“ und schalte „Im Inkognitomodus zulassen“ ein.</translation>
+    </message>
+    <message>
+        <source>Private windows are not blocked</source>
+        <translation>Private Fenster werden nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsiteBlocker</name>
+    <message>
+        <source>Some sites cannot be blocked for the whole system.</source>
+        <translation>Einige Websites können nicht systemweit gesperrt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsiteCategoriesView</name>
+    <message>
+        <source>Block all websites</source>
+        <translation>Alle Websites sperren</translation>
+    </message>
+    <message>
+        <source>Every website except the allowed ones, whatever the categories.</source>
+        <translation>Jede Website außer den erlaubten, unabhängig von den Kategorien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n Website</numerusform>
+            <numerusform>%n Websites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Streaming websites</source>
+        <translation>Streaming-Websites</translation>
+    </message>
+    <message>
+        <source>Gaming websites</source>
+        <translation>Spiele-Websites</translation>
+    </message>
+    <message>
+        <source>Shopping websites</source>
+        <translation>Shopping-Websites</translation>
+    </message>
+    <message>
+        <source>Social networks</source>
+        <translation>Soziale Netzwerke</translation>
+    </message>
+    <message>
+        <source>Adult content websites</source>
+        <translation>Websites für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Dating websites</source>
+        <translation>Dating-Websites</translation>
+    </message>
+    <message>
+        <source>Messaging websites</source>
+        <translation>Messaging-Websites</translation>
+    </message>
+    <message>
+        <source>Music streaming websites</source>
+        <translation>Musik-Streaming-Websites</translation>
+    </message>
+    <message>
+        <source>News websites</source>
+        <translation>Nachrichten-Websites</translation>
+    </message>
+    <message>
+        <source>Gambling websites</source>
+        <translation>Glücksspiel-Websites</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsitesBlockerSettingsView</name>
+    <message>
+        <source>Changes take effect once applied.</source>
+        <translation>Änderungen werden wirksam, sobald sie angewendet sind.</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>Block websites</source>
+        <translation>Websites sperren</translation>
+    </message>
+    <message>
+        <source>Norv watches the browsers and blocks the websites below.</source>
+        <translation>Norv überwacht die Browser und sperrt die folgenden Websites.</translation>
+    </message>
+    <message>
+        <source>Block websites at system level</source>
+        <translation>Websites systemweit sperren</translation>
+    </message>
+    <message>
+        <source>Websites are blocked for the whole system, even when the app is closed.</source>
+        <translation>Websites werden systemweit gesperrt, auch wenn die App geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Use a custom blocking page</source>
+        <translation>Eigene Sperrseite verwenden</translation>
+    </message>
+    <message>
+        <source>Blocked websites show an HTML file of your choice.</source>
+        <translation>Gesperrte Websites zeigen eine HTML-Datei deiner Wahl.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
+        <translation>Gib eine Domain (z. B. %1) oder URL (z. B. %2) ein</translation>
+    </message>
+    <message>
+        <source>Enter a domain or URL to allow</source>
+        <translation>Gib eine zu erlaubende Domain oder URL ein</translation>
+    </message>
+    <message>
+        <source>Blocked domain or URL</source>
+        <translation>Gesperrte Domain oder URL</translation>
+    </message>
+    <message>
+        <source>Allowed domain or URL</source>
+        <translation>Erlaubte Domain oder URL</translation>
+    </message>
+    <message>
+        <source>Add a domain or URL</source>
+        <translation>Domain oder URL hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add an allowed domain or URL</source>
+        <translation>Erlaubte Domain oder URL hinzufügen</translation>
+    </message>
+    <message>
+        <source>Website categories</source>
+        <translation>Website-Kategorien</translation>
+    </message>
+    <message>
+        <source>Choose any categories of websites to block.</source>
+        <translation>Wähle beliebige Kategorien von Websites, die gesperrt werden sollen.</translation>
+    </message>
+    <message>
+        <source>Blocking in the browsers</source>
+        <translation>Sperren in den Browsern</translation>
+    </message>
+    <message>
+        <source>Blocked domains and URLs</source>
+        <translation>Gesperrte Domains und URLs</translation>
+    </message>
+    <message>
+        <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
+        <translation>Sperre ganze Domains (z. B. %1) oder bestimmte URLs (z. B. %2).</translation>
+    </message>
+    <message>
+        <source>Allowed domains and URLs</source>
+        <translation>Erlaubte Domains und URLs</translation>
+    </message>
+    <message>
+        <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
+        <translation>Domains oder URLs in dieser Liste werden nie gesperrt, auch wenn die Liste oben oder eine gewählte Kategorie sie enthält.</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
+        <translation>Chromium zeigt &quot;Wird von Ihrer Organisation verwaltet&quot; an, weil Norv seine Erweiterung dort über eine Richtlinie installiert.</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
+        <translation>Browser zeigen sie ohne ihre Skripte; Bilder und Stile müssen in der Datei selbst oder im Web liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
+        <translation>
+            <numerusform>%n Eintrag konnte in %1 nicht gesperrt werden. Die systemweite Sperre sperrt seine Websites trotzdem.</numerusform>
+            <numerusform>%n Einträge konnten in %1 nicht gesperrt werden. Die systemweite Sperre sperrt ihre Websites trotzdem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1.</source>
+        <translation>
+            <numerusform>%n Eintrag konnte in %1 nicht gesperrt werden.</numerusform>
+            <numerusform>%n Einträge konnten in %1 nicht gesperrt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please enter a domain or URL of at most %1 characters.</source>
+        <translation>Bitte gib eine Domain oder URL mit höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain (e.g., %1) or URL.</source>
+        <translation>Bitte gib eine gültige Domain (z. B. %1) oder URL ein.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::BreakImageSelector</name>
+    <message>
+        <source>Remove image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>Bild auswählen …</translation>
+    </message>
+</context>
+<context>
     <name>norv::breaks::BreakManager</name>
     <message>
         <source>It&apos;s time to take a break</source>
@@ -382,30 +862,50 @@
     </message>
 </context>
 <context>
-    <name>norv::vision::CameraClientError</name>
+    <name>norv::breaks::BreaksSettingsView</name>
     <message>
-        <source>Camera Access Required</source>
-        <translation>Kamerazugriff erforderlich</translation>
+        <source>Take breaks</source>
+        <translation>Pausen machen</translation>
     </message>
     <message>
-        <source>Unable to access your camera</source>
-        <translation>Kein Zugriff auf deine Kamera</translation>
+        <source>Break duration</source>
+        <translation>Pausendauer</translation>
     </message>
     <message>
-        <source>An unknown error occurred</source>
-        <translation>Ein unbekannter Fehler ist aufgetreten</translation>
+        <source>Time between breaks</source>
+        <translation>Zeit zwischen Pausen</translation>
     </message>
     <message>
-        <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
-        <translation>Norv braucht Zugriff auf deine Kamera. Bitte erlaube den Kamerazugriff in den Einstellungen deines Systems.</translation>
+        <source>Mode</source>
+        <translation>Modus</translation>
     </message>
     <message>
-        <source>Norv can&apos;t access your camera because your camera is restricted.</source>
-        <translation>Norv kann nicht auf deine Kamera zugreifen, weil sie eingeschränkt ist.</translation>
+        <source>Wait while Do Not Disturb is on</source>
+        <translation>Warten, solange „Bitte nicht stören“ an ist</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
-        <translation>Norv konnte den Berechtigungsstatus deiner Kamera nicht abrufen.</translation>
+        <source>Wait while a window is full screen</source>
+        <translation>Warten, solange ein Fenster im Vollbild ist</translation>
+    </message>
+    <message>
+        <source>A presentation, a film or a game.</source>
+        <translation>Eine Präsentation, ein Film oder ein Spiel.</translation>
+    </message>
+    <message>
+        <source>Wait during calls</source>
+        <translation>Während Anrufen warten</translation>
+    </message>
+    <message>
+        <source>While another app uses the camera or the microphone.</source>
+        <translation>Solange eine andere Anwendung die Kamera oder das Mikrofon nutzt.</translation>
+    </message>
+    <message>
+        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
+        <translation>Eine Pause, die dann fällig wird, kommt danach mit kurzer Vorankündigung und nie mehr als eine halbe Stunde später.</translation>
+    </message>
+    <message>
+        <source>While you are busy</source>
+        <translation>Während du beschäftigt bist</translation>
     </message>
 </context>
 <context>
@@ -461,89 +961,6 @@
     <message>
         <source>It&apos;s time to take a break and relax your eyes.</source>
         <translation>Zeit für eine Pause, um deine Augen zu entspannen.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureAlertManager</name>
-    <message>
-        <source>Poor posture detected</source>
-        <translation>Schlechte Haltung erkannt</translation>
-    </message>
-    <message>
-        <source>Sit up straight and adjust your posture.</source>
-        <translation>Setz dich gerade hin und korrigiere deine Haltung.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureMonitoringBlockingView</name>
-    <message>
-        <source>Poor posture detected</source>
-        <translation>Schlechte Haltung erkannt</translation>
-    </message>
-    <message>
-        <source>Please sit up straight and adjust your posture to dismiss this window.</source>
-        <translation>Bitte setz dich gerade hin und korrigiere deine Haltung, um dieses Fenster zu schließen.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureMonitoringVideoProcessing</name>
-    <message>
-        <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
-        <translation>Neige den Bildschirm zu dir oder setz dich weiter zurück: Deine Schultern sind außerhalb des Kamerabilds.</translation>
-    </message>
-    <message>
-        <source>Norv can&apos;t use the camera.</source>
-        <translation>Norv kann die Kamera nicht verwenden.</translation>
-    </message>
-    <message>
-        <source>Go to Settings</source>
-        <translation>Zu den Einstellungen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No camera could be started.</source>
-        <translation>Keine Kamera konnte gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
-        <translation>Die Kamera scheint seit deiner Kalibrierung bewegt worden zu sein. Setz dich gerade hin und wähle dann „Neu kalibrieren“.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureReminderManager</name>
-    <message>
-        <source>Mind your posture</source>
-        <translation>Achte auf deine Haltung</translation>
-    </message>
-    <message>
-        <source>Sit up straight and adjust your posture.</source>
-        <translation>Setz dich gerade hin und korrigiere deine Haltung.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::VisionProblemReporter</name>
-    <message>
-        <source>Norv couldn&apos;t load its posture models.</source>
-        <translation>Norv konnte seine Haltungsmodelle nicht laden.</translation>
-    </message>
-    <message>
-        <source>Posture monitoring unavailable</source>
-        <translation>Haltungsüberwachung nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
-        <translation>Norv konnte seine Haltungsmodelle nicht laden, daher ist die Haltungsüberwachung ausgeschaltet.</translation>
-    </message>
-    <message>
-        <source>Exercise breaks unavailable</source>
-        <translation>Bewegungspausen nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
-        <translation>Norv konnte sein Bewegungsmodell nicht laden, daher laufen Bewegungspausen als normale Pausen.</translation>
     </message>
 </context>
 <context>
@@ -614,427 +1031,6 @@
     <message>
         <source>Norv encountered an error while trying to turn off your computer.</source>
         <translation>Beim Ausschalten deines Rechners ist in Norv ein Fehler aufgetreten.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::DeepWorkSessionScheduler</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Norv was unable to start your work session</source>
-        <translation>Norv konnte deine Arbeitssitzung nicht starten</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::DeepWorkSessionsManager</name>
-    <message>
-        <source>Do you want to start the next session?</source>
-        <translation>Möchtest du die nächste Sitzung starten?</translation>
-    </message>
-    <message>
-        <source>The next session will start immediately.</source>
-        <translation>Die nächste Sitzung beginnt sofort.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Fortfahren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::MissingExtensionNotice</name>
-    <message>
-        <source>Norv cannot block websites in %1</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
-        <translation>Norv kann in %1 keine Websites blockieren</translation>
-    </message>
-    <message>
-        <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
-        <translation>%1 läuft ohne die Erweiterung von Norv: Beenden Sie %1 und öffnen Sie es erneut, damit Norv darin Websites blockieren kann.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::PrivateWindowNotice</name>
-    <message>
-        <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
-        <translation>In privaten Fenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne about:addons, wähle Norv und setze „In privaten Fenstern ausführen“ auf „Erlauben“.</translation>
-    </message>
-    <message>
-        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
-        <translation>In Inkognitofenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne chrome://extensions, wähle unter Norv „Details“ und schalte „Im Inkognitomodus zulassen“ ein. %1 schaltet Norv dann bis zum Neustart aus: Mach das vor einer Sitzung und starte %1 neu.</translation>
-    </message>
-    <message>
-        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
-        <translation>In Inkognitofenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne chrome://extensions, wähle unter Norv „Details“ und schalte „Im Inkognitomodus zulassen“ ein.</translation>
-    </message>
-    <message>
-        <source>Private windows are not blocked</source>
-        <translation>Private Fenster werden nicht gesperrt</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show again</source>
-        <translation>Nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>norv::curfew::ShutdownReminderNotificationView</name>
-    <message>
-        <source>It&apos;s time to disconnect</source>
-        <translation>Zeit zum Abschalten</translation>
-    </message>
-    <message numerus="yes">
-        <source>Your computer will shut down in %n second(s).</source>
-        <translation>
-            <numerusform>Dein Rechner wird in %n Sekunde heruntergefahren.</numerusform>
-            <numerusform>Dein Rechner wird in %n Sekunden heruntergefahren.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Your computer will not shut down. %1</source>
-        <translation>Dein Rechner wird nicht heruntergefahren. %1</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsiteBlocker</name>
-    <message>
-        <source>Some sites cannot be blocked for the whole system.</source>
-        <translation>Einige Websites können nicht systemweit gesperrt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::linux::PackageManagerUpdater</name>
-    <message>
-        <source>Updates come from your package manager</source>
-        <translation>Aktualisierungen kommen über deine Paketverwaltung</translation>
-    </message>
-    <message>
-        <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
-        <translation>Norv wird über die Paketverwaltung deines Systems installiert und aktualisiert. Hole dir die neueste Version mit deiner Softwareaktualisierung.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::AccountView</name>
-    <message>
-        <source>Sign out</source>
-        <translation>Abmelden</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddAllowanceListView</name>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>e.g., Social media</source>
-        <translation>z. B. Soziale Medien</translation>
-    </message>
-    <message>
-        <source>List name</source>
-        <translation>Name der Liste</translation>
-    </message>
-    <message>
-        <source>Website to add</source>
-        <translation>Hinzuzufügende Website</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>No websites added yet</source>
-        <translation>Noch keine Websites hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Websites</source>
-        <translation>Websites</translation>
-    </message>
-    <message>
-        <source>Daily allowance</source>
-        <translation>Tageskontingent</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddAllowanceListViewModel</name>
-    <message>
-        <source>Edit website list</source>
-        <translation>Website-Liste bearbeiten</translation>
-    </message>
-    <message>
-        <source>Add website list allowance</source>
-        <translation>Kontingent für Website-Liste hinzufügen</translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation>Änderungen speichern</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>This website is already in the list.</source>
-        <translation>Diese Website ist bereits in der Liste.</translation>
-    </message>
-    <message>
-        <source>Please enter a list name.</source>
-        <translation>Bitte gib einen Namen für die Liste ein.</translation>
-    </message>
-    <message>
-        <source>Please add at least one website.</source>
-        <translation>Bitte füge mindestens eine Website hinzu.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddWebsiteAllowanceView</name>
-    <message>
-        <source>Add website allowance</source>
-        <translation>Website-Kontingent hinzufügen</translation>
-    </message>
-    <message>
-        <source>Website domain</source>
-        <translation>Domain der Website</translation>
-    </message>
-    <message>
-        <source>Daily allowance</source>
-        <translation>Tageskontingent</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
-    <message>
-        <source>Please enter a valid URL or domain.</source>
-        <translation>Bitte gib eine gültige URL oder Domain ein.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceInput</name>
-    <message>
-        <source>Minutes</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
-        <source>e.g., %1</source>
-        <translation>z. B. %1</translation>
-    </message>
-    <message>
-        <source>Please enter a valid domain (e.g., %1).</source>
-        <translation>Bitte gib eine gültige Domain ein (z. B. %1).</translation>
-    </message>
-    <message>
-        <source>Please enter a valid number.</source>
-        <translation>Bitte gib eine gültige Zahl ein.</translation>
-    </message>
-    <message>
-        <source>Allowance must be greater than 0.</source>
-        <translation>Das Kontingent muss größer als 0 sein.</translation>
-    </message>
-    <message>
-        <source>Allowance can&apos;t exceed 24 hours.</source>
-        <translation>Das Kontingent darf 24 Stunden nicht überschreiten.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceListRow</name>
-    <message>
-        <source>Show websites</source>
-        <translation>Websites anzeigen</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Hide websites</source>
-        <translation>Websites ausblenden</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceRows</name>
-    <message>
-        <source>Allowance: %1 min</source>
-        <translation>Kontingent: %1 Min.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n website(s)</source>
-        <translation>
-            <numerusform>%n Website</numerusform>
-            <numerusform>%n Websites</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Menge</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Tageskontingent, Menge</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Tageskontingent, Einheit</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedAppRow</name>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedApplicationsSettingsView</name>
-    <message>
-        <source>Block applications</source>
-        <translation>Anwendungen sperren</translation>
-    </message>
-    <message>
-        <source>Norv ends the applications below whenever they start.</source>
-        <translation>Norv beendet die folgenden Anwendungen, sobald sie starten.</translation>
-    </message>
-    <message>
-        <source>Block applications at system level</source>
-        <translation>Anwendungen systemweit sperren</translation>
-    </message>
-    <message>
-        <source>Applications stay blocked even when Norv is closed.</source>
-        <translation>Anwendungen bleiben gesperrt, auch wenn Norv geschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Blocked applications</source>
-        <translation>Gesperrte Anwendungen</translation>
-    </message>
-    <message>
-        <source>No blocked applications</source>
-        <translation>Keine gesperrten Anwendungen</translation>
-    </message>
-    <message>
-        <source>Add an application</source>
-        <translation>Anwendung hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv konnte die Kennung dieser Anwendung nicht abrufen.</translation>
-    </message>
-    <message>
-        <source>Unable to block this application.</source>
-        <translation>Diese Anwendung kann nicht gesperrt werden.</translation>
-    </message>
-    <message>
-        <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
-        <translation>Norv kann weder sich selbst noch seinen eigenen Helfer sperren, sonst könnte es nichts mehr freigeben.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::breaks::BreakImageSelector</name>
-    <message>
-        <source>Remove image</source>
-        <translation>Bild entfernen</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Hintergrundbild</translation>
-    </message>
-    <message>
-        <source>Choose image…</source>
-        <translation>Bild auswählen …</translation>
-    </message>
-</context>
-<context>
-    <name>norv::breaks::BreaksSettingsView</name>
-    <message>
-        <source>Take breaks</source>
-        <translation>Pausen machen</translation>
-    </message>
-    <message>
-        <source>Break duration</source>
-        <translation>Pausendauer</translation>
-    </message>
-    <message>
-        <source>Time between breaks</source>
-        <translation>Zeit zwischen Pausen</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <source>Wait while Do Not Disturb is on</source>
-        <translation>Warten, solange „Bitte nicht stören“ an ist</translation>
-    </message>
-    <message>
-        <source>Wait while a window is full screen</source>
-        <translation>Warten, solange ein Fenster im Vollbild ist</translation>
-    </message>
-    <message>
-        <source>A presentation, a film or a game.</source>
-        <translation>Eine Präsentation, ein Film oder ein Spiel.</translation>
-    </message>
-    <message>
-        <source>Wait during calls</source>
-        <translation>Während Anrufen warten</translation>
-    </message>
-    <message>
-        <source>While another app uses the camera or the microphone.</source>
-        <translation>Solange eine andere Anwendung die Kamera oder das Mikrofon nutzt.</translation>
-    </message>
-    <message>
-        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
-        <translation>Eine Pause, die dann fällig wird, kommt danach mit kurzer Vorankündigung und nie mehr als eine halbe Stunde später.</translation>
-    </message>
-    <message>
-        <source>While you are busy</source>
-        <translation>Während du beschäftigt bist</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::ClockFace</name>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>
@@ -1111,259 +1107,214 @@
     </message>
 </context>
 <context>
-    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
+    <name>norv::curfew::ShutdownReminderNotificationView</name>
     <message>
-        <source>No deep work sessions</source>
-        <translation>Keine Deep-Work-Sitzungen</translation>
+        <source>It&apos;s time to disconnect</source>
+        <translation>Zeit zum Abschalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n second(s).</source>
+        <translation>
+            <numerusform>Dein Rechner wird in %n Sekunde heruntergefahren.</numerusform>
+            <numerusform>Dein Rechner wird in %n Sekunden heruntergefahren.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>A session is a stretch of focused work with its own breaks and blocking.</source>
-        <translation>Eine Sitzung ist eine Phase konzentrierter Arbeit mit eigenen Pausen und Sperren.</translation>
+        <source>Your computer will not shut down. %1</source>
+        <translation>Dein Rechner wird nicht heruntergefahren. %1</translation>
+    </message>
+</context>
+<context>
+    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Erlauben …</translation>
     </message>
     <message>
-        <source>While a session runs, Norv’s other features pause.</source>
-        <translation>Während eine Sitzung läuft, ruhen die anderen Funktionen von Norv.</translation>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
-        <source>Good to know</source>
-        <translation>Gut zu wissen</translation>
+        <source>Norv needs your permission</source>
+        <translation>Norv braucht deine Erlaubnis</translation>
     </message>
     <message>
-        <source>New session</source>
-        <translation>Neue Sitzung</translation>
+        <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
+        <translation>Norv braucht deine Erlaubnis, im Hintergrund zu laufen, um ablenkende Websites und Anwendungen systemweit zu sperren, nach einem erzwungenen Beenden automatisch neu zu starten und den Feierabend durchzusetzen.</translation>
     </message>
     <message>
-        <source>Another session is running</source>
-        <translation>Eine andere Sitzung läuft</translation>
+        <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
+        <translation>Deine Daten bleiben privat – Norv erfasst nur Abstürze zur Fehlersuche und keine deiner Daten. Alles geschieht lokal auf deinem Rechner.</translation>
     </message>
     <message>
-        <source>A break is running</source>
-        <translation>Eine Pause läuft</translation>
+        <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
+        <translation>Wähle „Erlauben …“, dann fragt das System einmalig nach einem Administratorpasswort. Danach startet der Hintergrunddienst von Norv mit deinem Rechner.</translation>
     </message>
     <message>
-        <source>Delete session?</source>
-        <translation>Sitzung löschen?</translation>
+        <source>Privacy policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+</context>
+<context>
+    <name>norv::daemonlink::DaemonManager</name>
+    <message>
+        <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
+        <translation>Der Hintergrunddienst von Norv ist aus. Schalte ihn in den Einstellungen von Norv unter „Allgemein“, „Im Hintergrund ausführen“ ein.</translation>
+    </message>
+    <message>
+        <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
+        <translation>Der Hintergrunddienst von Norv antwortet nicht. Starte den Rechner neu oder installiere Norv neu, falls das so bleibt.</translation>
+    </message>
+    <message>
+        <source>Turn on the background service?</source>
+        <translation>Hintergrunddienst einschalten?</translation>
+    </message>
+    <message>
+        <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
+        <translation>Norv braucht seinen Hintergrunddienst, um Websites und Anwendungen auf Wunsch zu sperren. Das System wird nach einem Administratorpasswort fragen.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
+        <source>Couldn&apos;t turn on the background service</source>
+        <translation>Der Hintergrunddienst konnte nicht eingeschaltet werden</translation>
+    </message>
+    <message>
+        <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
+        <translation>Der Hintergrunddienst von Norv ist auf diesem Rechner nicht installiert. Installiere Norv neu und schalte den Dienst dann in den allgemeinen Einstellungen wieder ein.</translation>
+    </message>
+    <message>
+        <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
+        <translation>Norv konnte systemd nicht erreichen, die Dienstverwaltung des Systems, die seinen Hintergrunddienst einschaltet. Versuche es in den allgemeinen Einstellungen erneut, sobald systemd läuft; systemweite Sperren brauchen es.</translation>
+    </message>
+    <message>
+        <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
+        <translation>Das System hat die Erlaubnis nicht erteilt. Wähle erneut „Erlauben …“ und gib ein Administratorpasswort ein, wenn das System danach fragt.</translation>
+    </message>
+    <message>
+        <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
+        <translation>Das System konnte den Hintergrunddienst von Norv nicht starten. Versuche es in den allgemeinen Einstellungen erneut; wenn es weiterhin fehlschlägt, starte deinen Rechner neu.</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Bist du sicher?</translation>
+    </message>
+    <message>
+        <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
+        <translation>Wenn Norv nicht im Hintergrund laufen darf, verliert es einige seiner Fähigkeiten. Keine Sorge, du kannst es später in den allgemeinen Einstellungen von Norv wieder erlauben.</translation>
+    </message>
+    <message>
+        <source>Let Norv run in background</source>
+        <translation>Norv im Hintergrund laufen lassen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t let Norv run in background</source>
+        <translation>Norv nicht im Hintergrund laufen lassen</translation>
     </message>
 </context>
 <context>
-    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
+    <name>norv::linux::PackageManagerUpdater</name>
     <message>
-        <source>An error occurred.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
+        <source>Updates come from your package manager</source>
+        <translation>Aktualisierungen kommen über deine Paketverwaltung</translation>
     </message>
     <message>
-        <source>Norv was unable to load your sessions.</source>
-        <translation>Norv konnte deine Sitzungen nicht laden.</translation>
-    </message>
-    <message>
-        <source>Unable to start this session.</source>
-        <translation>Diese Sitzung kann nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>This session is already active.</source>
-        <translation>Diese Sitzung ist bereits aktiv.</translation>
-    </message>
-    <message>
-        <source>Norv is unable to start the session.</source>
-        <translation>Norv kann die Sitzung nicht starten.</translation>
-    </message>
-    <message>
-        <source>Unable to save the session.</source>
-        <translation>Die Sitzung kann nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t save your session because an error occurred.</source>
-        <translation>Norv konnte deine Sitzung wegen eines Fehlers nicht speichern.</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session.</source>
-        <translation>Die Sitzung kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
-        <translation>Eine aktive Sitzung kann nicht gelöscht werden. Warte, bis die Sitzung beendet ist, bevor du sie löschst.</translation>
-    </message>
-    <message>
-        <source>Unable to delete this session.</source>
-        <translation>Diese Sitzung kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t delete this session because an error occurred.</source>
-        <translation>Norv konnte diese Sitzung wegen eines Fehlers nicht löschen.</translation>
+        <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
+        <translation>Norv wird über die Paketverwaltung deines Systems installiert und aktualisiert. Hole dir die neueste Version mit deiner Softwareaktualisierung.</translation>
     </message>
 </context>
 <context>
-    <name>norv::blocking::DomainListView</name>
+    <name>norv::onboarding::OnboardingSlides</name>
     <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
+        <source>Welcome to Norv</source>
+        <translation>Willkommen bei Norv</translation>
+    </message>
+    <message>
+        <source>Stay focused. Work better.
+Your new productivity companion.</source>
+        <translation>Bleib konzentriert. Arbeite besser.
+Dein neuer Begleiter für mehr Produktivität.</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Focused work blocks with all distractions removed.</source>
+        <translation>Konzentrierte Arbeitsphasen ohne jede Ablenkung.</translation>
+    </message>
+    <message>
+        <source>Scheduled breaks</source>
+        <translation>Geplante Pausen</translation>
+    </message>
+    <message>
+        <source>Automatic reminders to rest your eyes and stretch.</source>
+        <translation>Automatische Erinnerungen, die Augen auszuruhen und dich zu strecken.</translation>
+    </message>
+    <message>
+        <source>Curfew</source>
+        <translation>Feierabend</translation>
+    </message>
+    <message>
+        <source>Set a shutdown time to disconnect and recharge.</source>
+        <translation>Lege eine Ausschaltzeit fest, um abzuschalten und Kraft zu tanken.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Haltungsüberwachung</translation>
+    </message>
+    <message>
+        <source>Camera alerts when you slouch or push your head forward.</source>
+        <translation>Die Kamera warnt dich, wenn du zusammensackst oder den Kopf nach vorn schiebst.</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>Kontingente</translation>
+    </message>
+    <message>
+        <source>Give yourself limited time on distracting websites.</source>
+        <translation>Gönn dir begrenzte Zeit auf ablenkenden Websites.</translation>
+    </message>
+    <message>
+        <source>Highly configurable</source>
+        <translation>Vielseitig einstellbar</translation>
+    </message>
+    <message>
+        <source>Tailor every detail to match the way you work.</source>
+        <translation>Passe jedes Detail an deine Arbeitsweise an.</translation>
+    </message>
+    <message>
+        <source>Built for focus</source>
+        <translation>Gemacht für Konzentration</translation>
+    </message>
+    <message>
+        <source>Everything you need to build healthier work habits.</source>
+        <translation>Alles, was du für gesündere Arbeitsgewohnheiten brauchst.</translation>
     </message>
 </context>
 <context>
-    <name>norv::settings::FeedbackView</name>
+    <name>norv::onboarding::OnboardingView</name>
     <message>
-        <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
-        <translation>Teile uns deine Gedanken und Vorschläge mit oder berichte uns von einem Problem. Wenn du eine Antwort möchtest, schreib unserem Support eine E-Mail.</translation>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
     <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
     <message>
-        <source>Send</source>
-        <translation>Senden</translation>
+        <source>Get started</source>
+        <translation>Los geht’s</translation>
     </message>
     <message>
-        <source>Feedback sent. Thank you!</source>
-        <translation>Feedback gesendet. Vielen Dank!</translation>
-    </message>
-    <message>
-        <source>%1 / %2</source>
-        <extracomment>Characters written out of the most a message may hold, as &quot;120 / 10,000&quot;.</extracomment>
-        <translation>%1 / %2</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::FeedbackViewModel</name>
-    <message>
-        <source>Failed to send feedback: %1</source>
-        <translation>Feedback konnte nicht gesendet werden: %1</translation>
-    </message>
-    <message>
-        <source>Please enter your feedback before sending.</source>
-        <translation>Bitte gib vor dem Senden dein Feedback ein.</translation>
-    </message>
-    <message>
-        <source>Feedback must be %1 characters or less.</source>
-        <translation>Das Feedback darf höchstens %1 Zeichen lang sein.</translation>
-    </message>
-    <message>
-        <source>An error occurred. Please contact us at %1.</source>
-        <translation>Ein Fehler ist aufgetreten. Bitte kontaktiere uns unter %1.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::GeneralSettingsView</name>
-    <message>
-        <source>Allow</source>
-        <translation>Erlauben</translation>
-    </message>
-    <message>
-        <source>Allow Norv to run in the background</source>
-        <translation>Norv erlauben, im Hintergrund zu laufen</translation>
-    </message>
-    <message>
-        <source>● Running</source>
-        <translation>● Läuft</translation>
-    </message>
-    <message>
-        <source>Run in the background</source>
-        <translation>Im Hintergrund ausführen</translation>
-    </message>
-    <message>
-        <source>Norv runs in the background to block distractions and keep the curfew, even when the app is closed.</source>
-        <translation>Norv läuft im Hintergrund, um Ablenkungen zu sperren und den Feierabend durchzusetzen, auch wenn die App geschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Start at login</source>
-        <translation>Bei Anmeldung starten</translation>
-    </message>
-    <message>
-        <source>Norv starts when you log in.</source>
-        <translation>Norv startet, wenn du dich anmeldest.</translation>
-    </message>
-    <message>
-        <source>Restart when quit</source>
-        <translation>Nach dem Beenden neu starten</translation>
-    </message>
-    <message>
-        <source>Norv starts again when it is quit or ended. This can&apos;t be changed while a deep work session runs. Norv must run in the background for this.</source>
-        <translation>Norv startet erneut, wenn es beendet oder abgebrochen wird. Dies kann während einer Deep-Work-Sitzung nicht geändert werden. Dafür muss Norv im Hintergrund laufen.</translation>
-    </message>
-    <message>
-        <source>Reset settings</source>
-        <translation>Einstellungen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Reset all settings</source>
-        <translation>Alle Einstellungen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>This can’t be undone.</source>
-        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>The camera used during breaks and for posture monitoring.</source>
-        <translation>Die Kamera, die in den Pausen und für die Haltungsüberwachung verwendet wird.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Support</translation>
-    </message>
-    <message>
-        <source>No camera found</source>
-        <translation>Keine Kamera gefunden</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::GeneralSettingsViewModel</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>An unknown error occurred. Please try again.</source>
-        <translation>Ein unbekannter Fehler ist aufgetreten. Bitte versuche es erneut.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::LoginView</name>
-    <message>
-        <source>Sign in</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Enter your email</source>
-        <translation>Gib deine E-Mail-Adresse ein</translation>
-    </message>
-    <message>
-        <source>Enter your password</source>
-        <translation>Gib dein Passwort ein</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::LoginViewModel</name>
-    <message>
-        <source>An error has occurred.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>This account does not exist.</source>
-        <translation>Dieses Konto existiert nicht.</translation>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1322,140 @@
     <message>
         <source>Welcome to Norv</source>
         <translation>Willkommen bei Norv</translation>
+    </message>
+</context>
+<context>
+    <name>norv::onboarding::SessionCells</name>
+    <message>
+        <source>Website and app blocking</source>
+        <translation>Websites und Apps sperren</translation>
+    </message>
+    <message>
+        <source>Block any website or app during your session.</source>
+        <translation>Sperre während deiner Sitzung beliebige Websites oder Apps.</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to take a break soon</source>
+        <translation>Bald ist Zeit für eine Pause</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Pausen</translation>
+    </message>
+    <message>
+        <source>Automatic breaks built into your session. Get reminded before your breaks start.</source>
+        <translation>Automatische Pausen in deiner Sitzung. Du wirst erinnert, bevor deine Pausen beginnen.</translation>
+    </message>
+    <message>
+        <source>See the remaining time at a glance at the edge of the screen.</source>
+        <translation>Sieh die verbleibende Zeit auf einen Blick am Bildschirmrand.</translation>
+    </message>
+    <message>
+        <source>Focus mode</source>
+        <translation>Fokusmodus</translation>
+    </message>
+    <message>
+        <source>Locked in until it ends.</source>
+        <translation>Kein Abbruch bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>Auto-start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Starts on a schedule.</source>
+        <translation>Startet nach Zeitplan.</translation>
+    </message>
+    <message>
+        <source>Configurable</source>
+        <translation>Einstellbar</translation>
+    </message>
+    <message>
+        <source>Each session your way.</source>
+        <translation>Jede Sitzung nach deinen Wünschen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break will start in %n second(s).</source>
+        <translation>
+            <numerusform>Deine Pause beginnt in %n Sekunde.</numerusform>
+            <numerusform>Deine Pause beginnt in %n Sekunden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::panes::ScreenDialogs</name>
+    <message>
+        <source>Select HTML file for custom redirect page</source>
+        <translation>HTML-Datei für eigene Umleitungsseite auswählen</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>HTML-Dateien (*.html)</translation>
+    </message>
+    <message>
+        <source>Choose a background image</source>
+        <translation>Hintergrundbild auswählen</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose an image file to use as the background during eye relief breaks</source>
+        <translation>Wähle eine Bilddatei als Hintergrund für die Pausen zur Augenentspannung</translation>
+    </message>
+    <message>
+        <source>Select Application to Block</source>
+        <translation>Zu sperrende Anwendung auswählen</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Sperren</translation>
+    </message>
+</context>
+<context>
+    <name>norv::panes::SettingsChange</name>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your settings would grow larger than Norv can keep (%1 MiB). Remove some entries, such as blocked websites, and try again.</source>
+        <translation>Deine Einstellungen würden größer, als Norv speichern kann (%1 MiB). Entferne einige Einträge, etwa gesperrte Websites, und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureAlertManager</name>
+    <message>
+        <source>Poor posture detected</source>
+        <translation>Schlechte Haltung erkannt</translation>
+    </message>
+    <message>
+        <source>Sit up straight and adjust your posture.</source>
+        <translation>Setz dich gerade hin und korrigiere deine Haltung.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureMonitoringBlockingView</name>
+    <message>
+        <source>Poor posture detected</source>
+        <translation>Schlechte Haltung erkannt</translation>
+    </message>
+    <message>
+        <source>Please sit up straight and adjust your posture to dismiss this window.</source>
+        <translation>Bitte setz dich gerade hin und korrigiere deine Haltung, um dieses Fenster zu schließen.</translation>
     </message>
 </context>
 <context>
@@ -1572,38 +1657,191 @@
     </message>
 </context>
 <context>
-    <name>norv::panes::ScreenDialogs</name>
+    <name>norv::posture::PostureMonitoringVideoProcessing</name>
     <message>
-        <source>Select HTML file for custom redirect page</source>
-        <translation>HTML-Datei für eigene Umleitungsseite auswählen</translation>
+        <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
+        <translation>Neige den Bildschirm zu dir oder setz dich weiter zurück: Deine Schultern sind außerhalb des Kamerabilds.</translation>
     </message>
     <message>
-        <source>HTML files (*.html)</source>
-        <translation>HTML-Dateien (*.html)</translation>
+        <source>Norv can&apos;t use the camera.</source>
+        <translation>Norv kann die Kamera nicht verwenden.</translation>
     </message>
     <message>
-        <source>Choose a background image</source>
-        <translation>Hintergrundbild auswählen</translation>
+        <source>Go to Settings</source>
+        <translation>Zu den Einstellungen</translation>
     </message>
     <message>
-        <source>Choose</source>
-        <translation>Auswählen</translation>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
-        <translation>Bilder (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+        <source>No camera could be started.</source>
+        <translation>Keine Kamera konnte gestartet werden.</translation>
     </message>
     <message>
-        <source>Choose an image file to use as the background during eye relief breaks</source>
-        <translation>Wähle eine Bilddatei als Hintergrund für die Pausen zur Augenentspannung</translation>
+        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
+        <translation>Die Kamera scheint seit deiner Kalibrierung bewegt worden zu sein. Setz dich gerade hin und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureReminderManager</name>
+    <message>
+        <source>Mind your posture</source>
+        <translation>Achte auf deine Haltung</translation>
     </message>
     <message>
-        <source>Select Application to Block</source>
-        <translation>Zu sperrende Anwendung auswählen</translation>
+        <source>Sit up straight and adjust your posture.</source>
+        <translation>Setz dich gerade hin und korrigiere deine Haltung.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::VisionProblemReporter</name>
+    <message>
+        <source>Norv couldn&apos;t load its posture models.</source>
+        <translation>Norv konnte seine Haltungsmodelle nicht laden.</translation>
     </message>
     <message>
-        <source>Block</source>
-        <translation>Sperren</translation>
+        <source>Posture monitoring unavailable</source>
+        <translation>Haltungsüberwachung nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
+        <translation>Norv konnte seine Haltungsmodelle nicht laden, daher ist die Haltungsüberwachung ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Exercise breaks unavailable</source>
+        <translation>Bewegungspausen nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
+        <translation>Norv konnte sein Bewegungsmodell nicht laden, daher laufen Bewegungspausen als normale Pausen.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::ClockFace</name>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionScheduler</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Norv was unable to start your work session</source>
+        <translation>Norv konnte deine Arbeitssitzung nicht starten</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsManager</name>
+    <message>
+        <source>Do you want to start the next session?</source>
+        <translation>Möchtest du die nächste Sitzung starten?</translation>
+    </message>
+    <message>
+        <source>The next session will start immediately.</source>
+        <translation>Die nächste Sitzung beginnt sofort.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
+    <message>
+        <source>No deep work sessions</source>
+        <translation>Keine Deep-Work-Sitzungen</translation>
+    </message>
+    <message>
+        <source>A session is a stretch of focused work with its own breaks and blocking.</source>
+        <translation>Eine Sitzung ist eine Phase konzentrierter Arbeit mit eigenen Pausen und Sperren.</translation>
+    </message>
+    <message>
+        <source>While a session runs, Norv’s other features pause.</source>
+        <translation>Während eine Sitzung läuft, ruhen die anderen Funktionen von Norv.</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Gut zu wissen</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Neue Sitzung</translation>
+    </message>
+    <message>
+        <source>Another session is running</source>
+        <translation>Eine andere Sitzung läuft</translation>
+    </message>
+    <message>
+        <source>A break is running</source>
+        <translation>Eine Pause läuft</translation>
+    </message>
+    <message>
+        <source>Delete session?</source>
+        <translation>Sitzung löschen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Norv was unable to load your sessions.</source>
+        <translation>Norv konnte deine Sitzungen nicht laden.</translation>
+    </message>
+    <message>
+        <source>Unable to start this session.</source>
+        <translation>Diese Sitzung kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>This session is already active.</source>
+        <translation>Diese Sitzung ist bereits aktiv.</translation>
+    </message>
+    <message>
+        <source>Norv is unable to start the session.</source>
+        <translation>Norv kann die Sitzung nicht starten.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session.</source>
+        <translation>Die Sitzung kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t save your session because an error occurred.</source>
+        <translation>Norv konnte deine Sitzung wegen eines Fehlers nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session.</source>
+        <translation>Die Sitzung kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
+        <translation>Eine aktive Sitzung kann nicht gelöscht werden. Warte, bis die Sitzung beendet ist, bevor du sie löschst.</translation>
+    </message>
+    <message>
+        <source>Unable to delete this session.</source>
+        <translation>Diese Sitzung kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t delete this session because an error occurred.</source>
+        <translation>Norv konnte diese Sitzung wegen eines Fehlers nicht löschen.</translation>
     </message>
 </context>
 <context>
@@ -1964,22 +2202,128 @@
     </message>
 </context>
 <context>
-    <name>norv::panes::SettingsChange</name>
+    <name>norv::settings::FeedbackView</name>
     <message>
-        <source>The change could not be saved.</source>
-        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
+        <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
+        <translation>Teile uns deine Gedanken und Vorschläge mit oder berichte uns von einem Problem. Wenn du eine Antwort möchtest, schreib unserem Support eine E-Mail.</translation>
     </message>
     <message>
-        <source>Your settings would grow larger than Norv can keep (%1 MiB). Remove some entries, such as blocked websites, and try again.</source>
-        <translation>Deine Einstellungen würden größer, als Norv speichern kann (%1 MiB). Entferne einige Einträge, etwa gesperrte Websites, und versuche es erneut.</translation>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Feedback sent. Thank you!</source>
+        <translation>Feedback gesendet. Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>Characters written out of the most a message may hold, as &quot;120 / 10,000&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::FeedbackViewModel</name>
+    <message>
+        <source>Failed to send feedback: %1</source>
+        <translation>Feedback konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Please enter your feedback before sending.</source>
+        <translation>Bitte gib vor dem Senden dein Feedback ein.</translation>
+    </message>
+    <message>
+        <source>Feedback must be %1 characters or less.</source>
+        <translation>Das Feedback darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>An error occurred. Please contact us at %1.</source>
+        <translation>Ein Fehler ist aufgetreten. Bitte kontaktiere uns unter %1.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::GeneralSettingsView</name>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Norv to run in the background</source>
+        <translation>Norv erlauben, im Hintergrund zu laufen</translation>
+    </message>
+    <message>
+        <source>● Running</source>
+        <translation>● Läuft</translation>
+    </message>
+    <message>
+        <source>Run in the background</source>
+        <translation>Im Hintergrund ausführen</translation>
+    </message>
+    <message>
+        <source>Norv runs in the background to block distractions and keep the curfew, even when the app is closed.</source>
+        <translation>Norv läuft im Hintergrund, um Ablenkungen zu sperren und den Feierabend durchzusetzen, auch wenn die App geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Norv starts when you log in.</source>
+        <translation>Norv startet, wenn du dich anmeldest.</translation>
+    </message>
+    <message>
+        <source>Restart when quit</source>
+        <translation>Nach dem Beenden neu starten</translation>
+    </message>
+    <message>
+        <source>Norv starts again when it is quit or ended. This can&apos;t be changed while a deep work session runs. Norv must run in the background for this.</source>
+        <translation>Norv startet erneut, wenn es beendet oder abgebrochen wird. Dies kann während einer Deep-Work-Sitzung nicht geändert werden. Dafür muss Norv im Hintergrund laufen.</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset all settings</source>
+        <translation>Alle Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>This can’t be undone.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>The camera used during breaks and for posture monitoring.</source>
+        <translation>Die Kamera, die in den Pausen und für die Haltungsüberwachung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::GeneralSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <source>An unknown error has occurred.</source>
-        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+        <source>An unknown error occurred. Please try again.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Bitte versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2094,373 +2438,6 @@
     </message>
 </context>
 <context>
-    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
-    <message>
-        <source>Limit time on websites</source>
-        <translation>Zeit auf Websites begrenzen</translation>
-    </message>
-    <message>
-        <source>Add a website</source>
-        <translation>Website hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add a list</source>
-        <translation>Liste hinzufügen</translation>
-    </message>
-    <message>
-        <source>No website allowances yet. Add a website to limit its daily use.</source>
-        <translation>Noch keine Website-Kontingente. Füge eine Website hinzu, um ihre tägliche Nutzung zu begrenzen.</translation>
-    </message>
-    <message>
-        <source>Websites</source>
-        <translation>Websites</translation>
-    </message>
-    <message>
-        <source>No website lists yet. A list shares one allowance between its websites.</source>
-        <translation>Noch keine Website-Listen. Eine Liste teilt ein Kontingent auf ihre Websites auf.</translation>
-    </message>
-    <message>
-        <source>Website lists</source>
-        <translation>Website-Listen</translation>
-    </message>
-    <message>
-        <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
-        <translation>Ein Kontingent ist ein tägliches Zeitlimit für eine Website. Ist es aufgebraucht, bleibt die Website bis Mitternacht gesperrt; jeder Tag beginnt von vorn.</translation>
-    </message>
-    <message>
-        <source>How allowances work</source>
-        <translation>So funktionieren Kontingente</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsiteCategoriesView</name>
-    <message>
-        <source>Block all websites</source>
-        <translation>Alle Websites sperren</translation>
-    </message>
-    <message>
-        <source>Every website except the allowed ones, whatever the categories.</source>
-        <translation>Jede Website außer den erlaubten, unabhängig von den Kategorien.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n website(s)</source>
-        <translation>
-            <numerusform>%n Website</numerusform>
-            <numerusform>%n Websites</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Streaming websites</source>
-        <translation>Streaming-Websites</translation>
-    </message>
-    <message>
-        <source>Gaming websites</source>
-        <translation>Spiele-Websites</translation>
-    </message>
-    <message>
-        <source>Shopping websites</source>
-        <translation>Shopping-Websites</translation>
-    </message>
-    <message>
-        <source>Social networks</source>
-        <translation>Soziale Netzwerke</translation>
-    </message>
-    <message>
-        <source>Adult content websites</source>
-        <translation>Websites für Erwachsene</translation>
-    </message>
-    <message>
-        <source>Dating websites</source>
-        <translation>Dating-Websites</translation>
-    </message>
-    <message>
-        <source>Messaging websites</source>
-        <translation>Messaging-Websites</translation>
-    </message>
-    <message>
-        <source>Music streaming websites</source>
-        <translation>Musik-Streaming-Websites</translation>
-    </message>
-    <message>
-        <source>News websites</source>
-        <translation>Nachrichten-Websites</translation>
-    </message>
-    <message>
-        <source>Gambling websites</source>
-        <translation>Glücksspiel-Websites</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsitesBlockerSettingsView</name>
-    <message>
-        <source>Changes take effect once applied.</source>
-        <translation>Änderungen werden wirksam, sobald sie angewendet sind.</translation>
-    </message>
-    <message>
-        <source>Apply changes</source>
-        <translation>Änderungen anwenden</translation>
-    </message>
-    <message>
-        <source>Block websites</source>
-        <translation>Websites sperren</translation>
-    </message>
-    <message>
-        <source>Norv watches the browsers and blocks the websites below.</source>
-        <translation>Norv überwacht die Browser und sperrt die folgenden Websites.</translation>
-    </message>
-    <message>
-        <source>Block websites at system level</source>
-        <translation>Websites systemweit sperren</translation>
-    </message>
-    <message>
-        <source>Websites are blocked for the whole system, even when the app is closed.</source>
-        <translation>Websites werden systemweit gesperrt, auch wenn die App geschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Use a custom blocking page</source>
-        <translation>Eigene Sperrseite verwenden</translation>
-    </message>
-    <message>
-        <source>Blocked websites show an HTML file of your choice.</source>
-        <translation>Gesperrte Websites zeigen eine HTML-Datei deiner Wahl.</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Auswählen …</translation>
-    </message>
-    <message>
-        <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
-        <translation>Gib eine Domain (z. B. %1) oder URL (z. B. %2) ein</translation>
-    </message>
-    <message>
-        <source>Enter a domain or URL to allow</source>
-        <translation>Gib eine zu erlaubende Domain oder URL ein</translation>
-    </message>
-    <message>
-        <source>Blocked domain or URL</source>
-        <translation>Gesperrte Domain oder URL</translation>
-    </message>
-    <message>
-        <source>Allowed domain or URL</source>
-        <translation>Erlaubte Domain oder URL</translation>
-    </message>
-    <message>
-        <source>Add a domain or URL</source>
-        <translation>Domain oder URL hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add an allowed domain or URL</source>
-        <translation>Erlaubte Domain oder URL hinzufügen</translation>
-    </message>
-    <message>
-        <source>Website categories</source>
-        <translation>Website-Kategorien</translation>
-    </message>
-    <message>
-        <source>Choose any categories of websites to block.</source>
-        <translation>Wähle beliebige Kategorien von Websites, die gesperrt werden sollen.</translation>
-    </message>
-    <message>
-        <source>Blocking in the browsers</source>
-        <translation>Sperren in den Browsern</translation>
-    </message>
-    <message>
-        <source>Blocked domains and URLs</source>
-        <translation>Gesperrte Domains und URLs</translation>
-    </message>
-    <message>
-        <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
-        <translation>Sperre ganze Domains (z. B. %1) oder bestimmte URLs (z. B. %2).</translation>
-    </message>
-    <message>
-        <source>Allowed domains and URLs</source>
-        <translation>Erlaubte Domains und URLs</translation>
-    </message>
-    <message>
-        <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
-        <translation>Domains oder URLs in dieser Liste werden nie gesperrt, auch wenn die Liste oben oder eine gewählte Kategorie sie enthält.</translation>
-    </message>
-    <message>
-        <source>No file chosen</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
-        <translation>Chromium zeigt &quot;Wird von Ihrer Organisation verwaltet&quot; an, weil Norv seine Erweiterung dort über eine Richtlinie installiert.</translation>
-    </message>
-    <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Browser zeigen sie ohne ihre Skripte; Bilder und Stile müssen in der Datei selbst oder im Web liegen.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
-    <message numerus="yes">
-        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
-        <translation>
-            <numerusform>%n Eintrag konnte in %1 nicht gesperrt werden. Die systemweite Sperre sperrt seine Websites trotzdem.</numerusform>
-            <numerusform>%n Einträge konnten in %1 nicht gesperrt werden. Die systemweite Sperre sperrt ihre Websites trotzdem.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries could not be blocked in %1.</source>
-        <translation>
-            <numerusform>%n Eintrag konnte in %1 nicht gesperrt werden.</numerusform>
-            <numerusform>%n Einträge konnten in %1 nicht gesperrt werden.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Please enter a domain or URL of at most %1 characters.</source>
-        <translation>Bitte gib eine Domain oder URL mit höchstens %1 Zeichen ein.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid domain (e.g., %1) or URL.</source>
-        <translation>Bitte gib eine gültige Domain (z. B. %1) oder URL ein.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::OnboardingSlides</name>
-    <message>
-        <source>Welcome to Norv</source>
-        <translation>Willkommen bei Norv</translation>
-    </message>
-    <message>
-        <source>Stay focused. Work better.
-Your new productivity companion.</source>
-        <translation>Bleib konzentriert. Arbeite besser.
-Dein neuer Begleiter für mehr Produktivität.</translation>
-    </message>
-    <message>
-        <source>Sessions</source>
-        <translation>Sitzungen</translation>
-    </message>
-    <message>
-        <source>Focused work blocks with all distractions removed.</source>
-        <translation>Konzentrierte Arbeitsphasen ohne jede Ablenkung.</translation>
-    </message>
-    <message>
-        <source>Scheduled breaks</source>
-        <translation>Geplante Pausen</translation>
-    </message>
-    <message>
-        <source>Automatic reminders to rest your eyes and stretch.</source>
-        <translation>Automatische Erinnerungen, die Augen auszuruhen und dich zu strecken.</translation>
-    </message>
-    <message>
-        <source>Curfew</source>
-        <translation>Feierabend</translation>
-    </message>
-    <message>
-        <source>Set a shutdown time to disconnect and recharge.</source>
-        <translation>Lege eine Ausschaltzeit fest, um abzuschalten und Kraft zu tanken.</translation>
-    </message>
-    <message>
-        <source>Posture monitoring</source>
-        <translation>Haltungsüberwachung</translation>
-    </message>
-    <message>
-        <source>Camera alerts when you slouch or push your head forward.</source>
-        <translation>Die Kamera warnt dich, wenn du zusammensackst oder den Kopf nach vorn schiebst.</translation>
-    </message>
-    <message>
-        <source>Allowances</source>
-        <translation>Kontingente</translation>
-    </message>
-    <message>
-        <source>Give yourself limited time on distracting websites.</source>
-        <translation>Gönn dir begrenzte Zeit auf ablenkenden Websites.</translation>
-    </message>
-    <message>
-        <source>Highly configurable</source>
-        <translation>Vielseitig einstellbar</translation>
-    </message>
-    <message>
-        <source>Tailor every detail to match the way you work.</source>
-        <translation>Passe jedes Detail an deine Arbeitsweise an.</translation>
-    </message>
-    <message>
-        <source>Built for focus</source>
-        <translation>Gemacht für Konzentration</translation>
-    </message>
-    <message>
-        <source>Everything you need to build healthier work habits.</source>
-        <translation>Alles, was du für gesündere Arbeitsgewohnheiten brauchst.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::OnboardingView</name>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Los geht’s</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::SessionCells</name>
-    <message>
-        <source>Website and app blocking</source>
-        <translation>Websites und Apps sperren</translation>
-    </message>
-    <message>
-        <source>Block any website or app during your session.</source>
-        <translation>Sperre während deiner Sitzung beliebige Websites oder Apps.</translation>
-    </message>
-    <message>
-        <source>It&apos;s time to take a break soon</source>
-        <translation>Bald ist Zeit für eine Pause</translation>
-    </message>
-    <message>
-        <source>Breaks</source>
-        <translation>Pausen</translation>
-    </message>
-    <message>
-        <source>Automatic breaks built into your session. Get reminded before your breaks start.</source>
-        <translation>Automatische Pausen in deiner Sitzung. Du wirst erinnert, bevor deine Pausen beginnen.</translation>
-    </message>
-    <message>
-        <source>See the remaining time at a glance at the edge of the screen.</source>
-        <translation>Sieh die verbleibende Zeit auf einen Blick am Bildschirmrand.</translation>
-    </message>
-    <message>
-        <source>Focus mode</source>
-        <translation>Fokusmodus</translation>
-    </message>
-    <message>
-        <source>Locked in until it ends.</source>
-        <translation>Kein Abbruch bis zum Ende.</translation>
-    </message>
-    <message>
-        <source>Auto-start</source>
-        <translation>Autostart</translation>
-    </message>
-    <message>
-        <source>Starts on a schedule.</source>
-        <translation>Startet nach Zeitplan.</translation>
-    </message>
-    <message>
-        <source>Configurable</source>
-        <translation>Einstellbar</translation>
-    </message>
-    <message>
-        <source>Each session your way.</source>
-        <translation>Jede Sitzung nach deinen Wünschen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Your break will start in %n second(s).</source>
-        <translation>
-            <numerusform>Deine Pause beginnt in %n Sekunde.</numerusform>
-            <numerusform>Deine Pause beginnt in %n Sekunden.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>norv::shell::AlertManager</name>
     <message>
         <source>OK</source>
@@ -2514,6 +2491,33 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>norv::vision::CameraClientError</name>
+    <message>
+        <source>Camera Access Required</source>
+        <translation>Kamerazugriff erforderlich</translation>
+    </message>
+    <message>
+        <source>Unable to access your camera</source>
+        <translation>Kein Zugriff auf deine Kamera</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
+        <translation>Norv braucht Zugriff auf deine Kamera. Bitte erlaube den Kamerazugriff in den Einstellungen deines Systems.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t access your camera because your camera is restricted.</source>
+        <translation>Norv kann nicht auf deine Kamera zugreifen, weil sie eingeschränkt ist.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
+        <translation>Norv konnte den Berechtigungsstatus deiner Kamera nicht abrufen.</translation>
     </message>
 </context>
 </TS>

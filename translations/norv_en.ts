@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>norv::allowances::AllowanceRows</name>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n website</numerusform>
+            <numerusform>%n websites</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>norv::app::StatusBarViewModel</name>
     <message numerus="yes">
         <source>Break in %n min · you were away</source>
@@ -22,6 +32,33 @@
         <translation>
             <numerusform>%n min left</numerusform>
             <numerusform>%n min left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsiteCategoriesView</name>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n website</numerusform>
+            <numerusform>%n websites</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
+        <translation>
+            <numerusform>%n entry could not be blocked in %1. Blocking at system level still blocks their sites.</numerusform>
+            <numerusform>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1.</source>
+        <translation>
+            <numerusform>%n entry could not be blocked in %1.</numerusform>
+            <numerusform>%n entries could not be blocked in %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -63,12 +100,12 @@
     </message>
 </context>
 <context>
-    <name>norv::allowances::AllowanceRows</name>
+    <name>norv::onboarding::SessionCells</name>
     <message numerus="yes">
-        <source>%n website(s)</source>
+        <source>Your break will start in %n second(s).</source>
         <translation>
-            <numerusform>%n website</numerusform>
-            <numerusform>%n websites</numerusform>
+            <numerusform>Your break will start in %n second.</numerusform>
+            <numerusform>Your break will start in %n seconds.</numerusform>
         </translation>
     </message>
 </context>
@@ -88,43 +125,6 @@
         <translation>
             <numerusform>minute</numerusform>
             <numerusform>minutes</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsiteCategoriesView</name>
-    <message numerus="yes">
-        <source>%n website(s)</source>
-        <translation>
-            <numerusform>%n website</numerusform>
-            <numerusform>%n websites</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
-    <message numerus="yes">
-        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
-        <translation>
-            <numerusform>%n entry could not be blocked in %1. Blocking at system level still blocks their sites.</numerusform>
-            <numerusform>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries could not be blocked in %1.</source>
-        <translation>
-            <numerusform>%n entry could not be blocked in %1.</numerusform>
-            <numerusform>%n entries could not be blocked in %1.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::SessionCells</name>
-    <message numerus="yes">
-        <source>Your break will start in %n second(s).</source>
-        <translation>
-            <numerusform>Your break will start in %n second.</numerusform>
-            <numerusform>Your break will start in %n seconds.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,268 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>norv::account::AccountView</name>
+    <message>
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>norv::account::LoginView</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Enter your email</source>
+        <translation>Introduce tu correo electrónico</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Introduce tu contraseña</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>norv::account::LoginViewModel</name>
+    <message>
+        <source>An error has occurred.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>This account does not exist.</source>
+        <translation>Esta cuenta no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddAllowanceListView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>e.g., Social media</source>
+        <translation>p. ej., Redes sociales</translation>
+    </message>
+    <message>
+        <source>List name</source>
+        <translation>Nombre de la lista</translation>
+    </message>
+    <message>
+        <source>Website to add</source>
+        <translation>Sitio web para añadir</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>No websites added yet</source>
+        <translation>Aún no has añadido sitios web</translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation>Sitios web</translation>
+    </message>
+    <message>
+        <source>Daily allowance</source>
+        <translation>Cuota diaria</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddAllowanceListViewModel</name>
+    <message>
+        <source>Edit website list</source>
+        <translation>Editar lista de sitios web</translation>
+    </message>
+    <message>
+        <source>Add website list allowance</source>
+        <translation>Añadir cuota para una lista de sitios web</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>This website is already in the list.</source>
+        <translation>Este sitio web ya está en la lista.</translation>
+    </message>
+    <message>
+        <source>Please enter a list name.</source>
+        <translation>Introduce un nombre para la lista.</translation>
+    </message>
+    <message>
+        <source>Please add at least one website.</source>
+        <translation>Añade al menos un sitio web.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddWebsiteAllowanceView</name>
+    <message>
+        <source>Add website allowance</source>
+        <translation>Añadir cuota de sitio web</translation>
+    </message>
+    <message>
+        <source>Website domain</source>
+        <translation>Dominio del sitio web</translation>
+    </message>
+    <message>
+        <source>Daily allowance</source>
+        <translation>Cuota diaria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
+    <message>
+        <source>Please enter a valid URL or domain.</source>
+        <translation>Introduce un URL o dominio válido.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceInput</name>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>e.g., %1</source>
+        <translation>p. ej., %1</translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain (e.g., %1).</source>
+        <translation>Introduce un dominio válido (p. ej., %1).</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number.</source>
+        <translation>Introduce un número válido.</translation>
+    </message>
+    <message>
+        <source>Allowance must be greater than 0.</source>
+        <translation>La cuota debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Allowance can&apos;t exceed 24 hours.</source>
+        <translation>La cuota no puede superar las 24 horas.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceListRow</name>
+    <message>
+        <source>Show websites</source>
+        <translation>Mostrar sitios web</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Hide websites</source>
+        <translation>Ocultar sitios web</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceRows</name>
+    <message>
+        <source>Allowance: %1 min</source>
+        <translation>Cuota: %1 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n sitio web</numerusform>
+            <numerusform>%n sitios web</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceSheets</name>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Cuota diaria, cantidad</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Cuota diaria, unidad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
+    <message>
+        <source>Limit time on websites</source>
+        <translation>Limitar el tiempo en sitios web</translation>
+    </message>
+    <message>
+        <source>Add a website</source>
+        <translation>Añadir un sitio web</translation>
+    </message>
+    <message>
+        <source>Add a list</source>
+        <translation>Añadir una lista</translation>
+    </message>
+    <message>
+        <source>No website allowances yet. Add a website to limit its daily use.</source>
+        <translation>Aún no hay cuotas de sitios web. Añade un sitio web para limitar su uso diario.</translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation>Sitios web</translation>
+    </message>
+    <message>
+        <source>No website lists yet. A list shares one allowance between its websites.</source>
+        <translation>Aún no hay listas de sitios web. Una lista reparte una misma cuota entre sus sitios web.</translation>
+    </message>
+    <message>
+        <source>Website lists</source>
+        <translation>Listas de sitios web</translation>
+    </message>
+    <message>
+        <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
+        <translation>Una cuota es un límite de tiempo diario para un sitio web. Cuando se agota, el sitio web queda bloqueado hasta medianoche; cada día se empieza de cero.</translation>
+    </message>
+    <message>
+        <source>How allowances work</source>
+        <translation>Cómo funcionan las cuotas</translation>
+    </message>
+</context>
+<context>
     <name>norv::app::AppCoordinator</name>
     <message>
         <source>Norv could not start blocking.</source>
@@ -21,100 +283,6 @@
     <message>
         <source>An unknown error has occurred.</source>
         <translation>Se ha producido un error desconocido.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
-    <message>
-        <source>Allow…</source>
-        <translation>Permitir…</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ahora no</translation>
-    </message>
-    <message>
-        <source>Norv needs your permission</source>
-        <translation>Norv necesita tu permiso</translation>
-    </message>
-    <message>
-        <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
-        <translation>Norv necesita tu permiso para ejecutarse en segundo plano, bloquear a nivel del sistema el acceso a los sitios web y las aplicaciones que te distraen, reiniciarse automáticamente si se fuerza su cierre y hacer cumplir los toques de queda.</translation>
-    </message>
-    <message>
-        <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
-        <translation>Tus datos siguen siendo privados: Norv solo registra los fallos para depurarlos y no registra ninguno de tus datos. Todo se hace localmente, en tu equipo.</translation>
-    </message>
-    <message>
-        <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
-        <translation>Elige Permitir… y el sistema te pedirá una sola vez la contraseña de un administrador. A partir de entonces, el servicio en segundo plano de Norv arranca con tu equipo.</translation>
-    </message>
-    <message>
-        <source>Privacy policy</source>
-        <translation>Política de privacidad</translation>
-    </message>
-</context>
-<context>
-    <name>norv::daemonlink::DaemonManager</name>
-    <message>
-        <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
-        <translation>El servicio en segundo plano de Norv está desactivado. Actívalo en la configuración de Norv, General, «Ejecutar en segundo plano».</translation>
-    </message>
-    <message>
-        <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
-        <translation>El servicio en segundo plano de Norv no responde. Reinicia el equipo, o vuelve a instalar Norv si el problema continúa.</translation>
-    </message>
-    <message>
-        <source>Turn on the background service?</source>
-        <translation>¿Activar el servicio en segundo plano?</translation>
-    </message>
-    <message>
-        <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
-        <translation>Norv necesita su servicio en segundo plano para bloquear sitios web y aplicaciones cuando se lo pidas. El sistema te pedirá la contraseña de un administrador.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t turn on the background service</source>
-        <translation>No se pudo activar el servicio en segundo plano</translation>
-    </message>
-    <message>
-        <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
-        <translation>El servicio en segundo plano de Norv no está instalado en este equipo. Vuelve a instalar Norv y después activa de nuevo el servicio en la configuración general.</translation>
-    </message>
-    <message>
-        <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
-        <translation>Norv no pudo contactar con systemd, el gestor de servicios del sistema, que es quien activa su servicio en segundo plano. Inténtalo de nuevo en la configuración general cuando systemd esté en ejecución; el bloqueo a nivel del sistema lo necesita.</translation>
-    </message>
-    <message>
-        <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
-        <translation>El sistema no concedió el permiso. Elige Permitir… de nuevo e introduce la contraseña de un administrador cuando el sistema la pida.</translation>
-    </message>
-    <message>
-        <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
-        <translation>El sistema no pudo iniciar el servicio en segundo plano de Norv. Inténtalo de nuevo en la configuración general; si sigue fallando, reinicia tu equipo.</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>¿Estás seguro?</translation>
-    </message>
-    <message>
-        <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
-        <translation>Si impides que Norv se ejecute en segundo plano, perderá algunas de sus funciones. No te preocupes, puedes volver a activarlo más tarde en la configuración general de Norv.</translation>
-    </message>
-    <message>
-        <source>Let Norv run in background</source>
-        <translation>Dejar que Norv se ejecute en segundo plano</translation>
-    </message>
-    <message>
-        <source>Don&apos;t let Norv run in background</source>
-        <translation>No dejar que Norv se ejecute en segundo plano</translation>
     </message>
 </context>
 <context>
@@ -324,6 +492,318 @@
     </message>
 </context>
 <context>
+    <name>norv::blocking::BlockedAppRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::BlockedApplicationsSettingsView</name>
+    <message>
+        <source>Block applications</source>
+        <translation>Bloquear aplicaciones</translation>
+    </message>
+    <message>
+        <source>Norv ends the applications below whenever they start.</source>
+        <translation>Norv cierra las aplicaciones de abajo cada vez que se abren.</translation>
+    </message>
+    <message>
+        <source>Block applications at system level</source>
+        <translation>Bloquear aplicaciones a nivel del sistema</translation>
+    </message>
+    <message>
+        <source>Applications stay blocked even when Norv is closed.</source>
+        <translation>Las aplicaciones siguen bloqueadas aunque Norv esté cerrado.</translation>
+    </message>
+    <message>
+        <source>Blocked applications</source>
+        <translation>Aplicaciones bloqueadas</translation>
+    </message>
+    <message>
+        <source>No blocked applications</source>
+        <translation>No hay aplicaciones bloqueadas</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Añadir una aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Se produjo un error.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
+        <translation>Norv no pudo obtener el identificador de esta aplicación.</translation>
+    </message>
+    <message>
+        <source>Unable to block this application.</source>
+        <translation>No se puede bloquear esta aplicación.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
+        <translation>Norv no puede bloquearse a sí mismo ni a su propio asistente, porque ya no podría desbloquear nada.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::DomainListView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::MissingExtensionNotice</name>
+    <message>
+        <source>Norv cannot block websites in %1</source>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <translation>Norv no puede bloquear sitios web en %1</translation>
+    </message>
+    <message>
+        <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <translation>%1 se está ejecutando sin la extensión de Norv: cierre y vuelva a abrir %1 para que Norv pueda bloquear sitios web en él.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::PrivateWindowNotice</name>
+    <message>
+        <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
+        <translation>Los sitios siguen abiertos en las ventanas privadas de %1. Para bloquearlos también allí, abre about:addons, elige Norv y pon «Ejecutar en ventanas privadas» en Permitir.</translation>
+    </message>
+    <message>
+        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
+        <translation>Los sitios siguen abiertos en las ventanas de incógnito de %1. Para bloquearlos también allí, abre chrome://extensions, elige Detalles debajo de Norv y activa «Permitir en incógnito». Entonces %1 desactiva Norv hasta que se reinicie: hazlo antes de una sesión y reinicia %1.</translation>
+    </message>
+    <message>
+        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
+        <translation>Los sitios siguen abiertos en las ventanas de incógnito de %1. Para bloquearlos también allí, abre chrome://extensions, elige Detalles debajo de Norv y activa «Permitir en incógnito».</translation>
+    </message>
+    <message>
+        <source>Private windows are not blocked</source>
+        <translation>Las ventanas privadas no están bloqueadas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsiteBlocker</name>
+    <message>
+        <source>Some sites cannot be blocked for the whole system.</source>
+        <translation>Algunos sitios no se pueden bloquear para todo el sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsiteCategoriesView</name>
+    <message>
+        <source>Block all websites</source>
+        <translation>Bloquear todos los sitios web</translation>
+    </message>
+    <message>
+        <source>Every website except the allowed ones, whatever the categories.</source>
+        <translation>Todos los sitios web salvo los permitidos, sean cuales sean las categorías.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n sitio web</numerusform>
+            <numerusform>%n sitios web</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Streaming websites</source>
+        <translation>Sitios de streaming</translation>
+    </message>
+    <message>
+        <source>Gaming websites</source>
+        <translation>Sitios de juegos</translation>
+    </message>
+    <message>
+        <source>Shopping websites</source>
+        <translation>Sitios de compras</translation>
+    </message>
+    <message>
+        <source>Social networks</source>
+        <translation>Redes sociales</translation>
+    </message>
+    <message>
+        <source>Adult content websites</source>
+        <translation>Sitios para adultos</translation>
+    </message>
+    <message>
+        <source>Dating websites</source>
+        <translation>Sitios de citas</translation>
+    </message>
+    <message>
+        <source>Messaging websites</source>
+        <translation>Sitios de mensajería</translation>
+    </message>
+    <message>
+        <source>Music streaming websites</source>
+        <translation>Sitios de música en streaming</translation>
+    </message>
+    <message>
+        <source>News websites</source>
+        <translation>Sitios de noticias</translation>
+    </message>
+    <message>
+        <source>Gambling websites</source>
+        <translation>Sitios de apuestas</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsitesBlockerSettingsView</name>
+    <message>
+        <source>Changes take effect once applied.</source>
+        <translation>Los cambios surten efecto una vez aplicados.</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Aplicar cambios</translation>
+    </message>
+    <message>
+        <source>Block websites</source>
+        <translation>Bloquear sitios web</translation>
+    </message>
+    <message>
+        <source>Norv watches the browsers and blocks the websites below.</source>
+        <translation>Norv vigila los navegadores y bloquea los sitios web de abajo.</translation>
+    </message>
+    <message>
+        <source>Block websites at system level</source>
+        <translation>Bloquear sitios web a nivel del sistema</translation>
+    </message>
+    <message>
+        <source>Websites are blocked for the whole system, even when the app is closed.</source>
+        <translation>Los sitios web se bloquean en todo el sistema, aunque la aplicación esté cerrada.</translation>
+    </message>
+    <message>
+        <source>Use a custom blocking page</source>
+        <translation>Usar una página de bloqueo personalizada</translation>
+    </message>
+    <message>
+        <source>Blocked websites show an HTML file of your choice.</source>
+        <translation>Los sitios web bloqueados muestran un archivo HTML que elijas.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
+        <translation>Introduce un dominio (p. ej., %1) o un URL (p. ej., %2)</translation>
+    </message>
+    <message>
+        <source>Enter a domain or URL to allow</source>
+        <translation>Introduce un dominio o URL para permitir</translation>
+    </message>
+    <message>
+        <source>Blocked domain or URL</source>
+        <translation>Dominio o URL bloqueado</translation>
+    </message>
+    <message>
+        <source>Allowed domain or URL</source>
+        <translation>Dominio o URL permitido</translation>
+    </message>
+    <message>
+        <source>Add a domain or URL</source>
+        <translation>Añadir un dominio o URL</translation>
+    </message>
+    <message>
+        <source>Add an allowed domain or URL</source>
+        <translation>Añadir un dominio o URL permitido</translation>
+    </message>
+    <message>
+        <source>Website categories</source>
+        <translation>Categorías de sitios web</translation>
+    </message>
+    <message>
+        <source>Choose any categories of websites to block.</source>
+        <translation>Elige las categorías de sitios web que quieras bloquear.</translation>
+    </message>
+    <message>
+        <source>Blocking in the browsers</source>
+        <translation>Bloqueo en los navegadores</translation>
+    </message>
+    <message>
+        <source>Blocked domains and URLs</source>
+        <translation>Dominios y URL bloqueados</translation>
+    </message>
+    <message>
+        <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
+        <translation>Bloquea dominios enteros (p. ej., %1) o URL concretos (p. ej., %2).</translation>
+    </message>
+    <message>
+        <source>Allowed domains and URLs</source>
+        <translation>Dominios y URL permitidos</translation>
+    </message>
+    <message>
+        <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
+        <translation>Los dominios o URL de esta lista nunca se bloquean, aunque los incluyan la lista de arriba o una categoría elegida.</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Ningún archivo elegido</translation>
+    </message>
+    <message>
+        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
+        <translation>Chromium muestra «Gestionado por tu organización» porque Norv instala allí su extensión mediante una política.</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
+        <translation>Los navegadores la muestran sin sus scripts; sus imágenes y estilos deben estar dentro del archivo o en la web.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
+        <translation>
+            <numerusform>%n entrada no se pudo bloquear en %1. El bloqueo a nivel del sistema sigue bloqueando su sitio.</numerusform>
+            <numerusform>%n entradas no se pudieron bloquear en %1. El bloqueo a nivel del sistema sigue bloqueando sus sitios.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1.</source>
+        <translation>
+            <numerusform>%n entrada no se pudo bloquear en %1.</numerusform>
+            <numerusform>%n entradas no se pudieron bloquear en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please enter a domain or URL of at most %1 characters.</source>
+        <translation>Introduce un dominio o URL de %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain (e.g., %1) or URL.</source>
+        <translation>Introduce un dominio válido (p. ej., %1) o un URL.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::BreakImageSelector</name>
+    <message>
+        <source>Remove image</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>Elegir imagen…</translation>
+    </message>
+</context>
+<context>
     <name>norv::breaks::BreakManager</name>
     <message>
         <source>It&apos;s time to take a break</source>
@@ -382,30 +862,50 @@
     </message>
 </context>
 <context>
-    <name>norv::vision::CameraClientError</name>
+    <name>norv::breaks::BreaksSettingsView</name>
     <message>
-        <source>Camera Access Required</source>
-        <translation>Se necesita acceso a la cámara</translation>
+        <source>Take breaks</source>
+        <translation>Tomar descansos</translation>
     </message>
     <message>
-        <source>Unable to access your camera</source>
-        <translation>No se puede acceder a tu cámara</translation>
+        <source>Break duration</source>
+        <translation>Duración del descanso</translation>
     </message>
     <message>
-        <source>An unknown error occurred</source>
-        <translation>Se produjo un error desconocido</translation>
+        <source>Time between breaks</source>
+        <translation>Tiempo entre descansos</translation>
     </message>
     <message>
-        <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
-        <translation>Norv necesita acceder a tu cámara. Permite el acceso a la cámara en la configuración de tu sistema.</translation>
+        <source>Mode</source>
+        <translation>Modo</translation>
     </message>
     <message>
-        <source>Norv can&apos;t access your camera because your camera is restricted.</source>
-        <translation>Norv no puede acceder a tu cámara porque su acceso está restringido.</translation>
+        <source>Wait while Do Not Disturb is on</source>
+        <translation>Esperar mientras «No molestar» esté activado</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
-        <translation>Norv no pudo obtener el estado de autorización de tu cámara.</translation>
+        <source>Wait while a window is full screen</source>
+        <translation>Esperar mientras una ventana esté a pantalla completa</translation>
+    </message>
+    <message>
+        <source>A presentation, a film or a game.</source>
+        <translation>Una presentación, una película o un juego.</translation>
+    </message>
+    <message>
+        <source>Wait during calls</source>
+        <translation>Esperar durante las llamadas</translation>
+    </message>
+    <message>
+        <source>While another app uses the camera or the microphone.</source>
+        <translation>Mientras otra aplicación usa la cámara o el micrófono.</translation>
+    </message>
+    <message>
+        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
+        <translation>Un descanso que toque entonces llega al terminar, tras un breve aviso, y nunca con más de media hora de retraso.</translation>
+    </message>
+    <message>
+        <source>While you are busy</source>
+        <translation>Mientras estás ocupado</translation>
     </message>
 </context>
 <context>
@@ -461,89 +961,6 @@
     <message>
         <source>It&apos;s time to take a break and relax your eyes.</source>
         <translation>Es hora de descansar y relajar la vista.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureAlertManager</name>
-    <message>
-        <source>Poor posture detected</source>
-        <translation>Se detectó una mala postura</translation>
-    </message>
-    <message>
-        <source>Sit up straight and adjust your posture.</source>
-        <translation>Siéntate recto y corrige tu postura.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureMonitoringBlockingView</name>
-    <message>
-        <source>Poor posture detected</source>
-        <translation>Se detectó una mala postura</translation>
-    </message>
-    <message>
-        <source>Please sit up straight and adjust your posture to dismiss this window.</source>
-        <translation>Siéntate recto y corrige tu postura para cerrar esta ventana.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureMonitoringVideoProcessing</name>
-    <message>
-        <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
-        <translation>Inclina la pantalla hacia ti o siéntate más atrás: tus hombros quedan fuera del campo de la cámara.</translation>
-    </message>
-    <message>
-        <source>Norv can&apos;t use the camera.</source>
-        <translation>Norv no puede usar la cámara.</translation>
-    </message>
-    <message>
-        <source>Go to Settings</source>
-        <translation>Ir a la configuración</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No camera could be started.</source>
-        <translation>No se pudo iniciar ninguna cámara.</translation>
-    </message>
-    <message>
-        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
-        <translation>Parece que la cámara se ha movido desde que calibraste. Siéntate recto y elige «Recalibrar».</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureReminderManager</name>
-    <message>
-        <source>Mind your posture</source>
-        <translation>Cuida tu postura</translation>
-    </message>
-    <message>
-        <source>Sit up straight and adjust your posture.</source>
-        <translation>Siéntate recto y corrige tu postura.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::VisionProblemReporter</name>
-    <message>
-        <source>Norv couldn&apos;t load its posture models.</source>
-        <translation>Norv no pudo cargar sus modelos de postura.</translation>
-    </message>
-    <message>
-        <source>Posture monitoring unavailable</source>
-        <translation>Vigilancia de la postura no disponible</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
-        <translation>Norv no pudo cargar sus modelos de postura, así que la vigilancia de la postura está desactivada.</translation>
-    </message>
-    <message>
-        <source>Exercise breaks unavailable</source>
-        <translation>Descansos con ejercicio no disponibles</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
-        <translation>Norv no pudo cargar su modelo de ejercicio, así que los descansos con ejercicio funcionan como descansos normales.</translation>
     </message>
 </context>
 <context>
@@ -614,427 +1031,6 @@
     <message>
         <source>Norv encountered an error while trying to turn off your computer.</source>
         <translation>Norv encontró un error al intentar apagar tu equipo.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::DeepWorkSessionScheduler</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Se produjo un error.</translation>
-    </message>
-    <message>
-        <source>Norv was unable to start your work session</source>
-        <translation>Norv no pudo comenzar tu sesión de trabajo</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::DeepWorkSessionsManager</name>
-    <message>
-        <source>Do you want to start the next session?</source>
-        <translation>¿Quieres comenzar la siguiente sesión?</translation>
-    </message>
-    <message>
-        <source>The next session will start immediately.</source>
-        <translation>La siguiente sesión comenzará de inmediato.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::MissingExtensionNotice</name>
-    <message>
-        <source>Norv cannot block websites in %1</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
-        <translation>Norv no puede bloquear sitios web en %1</translation>
-    </message>
-    <message>
-        <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
-        <translation>%1 se está ejecutando sin la extensión de Norv: cierre y vuelva a abrir %1 para que Norv pueda bloquear sitios web en él.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::PrivateWindowNotice</name>
-    <message>
-        <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
-        <translation>Los sitios siguen abiertos en las ventanas privadas de %1. Para bloquearlos también allí, abre about:addons, elige Norv y pon «Ejecutar en ventanas privadas» en Permitir.</translation>
-    </message>
-    <message>
-        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
-        <translation>Los sitios siguen abiertos en las ventanas de incógnito de %1. Para bloquearlos también allí, abre chrome://extensions, elige Detalles debajo de Norv y activa «Permitir en incógnito». Entonces %1 desactiva Norv hasta que se reinicie: hazlo antes de una sesión y reinicia %1.</translation>
-    </message>
-    <message>
-        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
-        <translation>Los sitios siguen abiertos en las ventanas de incógnito de %1. Para bloquearlos también allí, abre chrome://extensions, elige Detalles debajo de Norv y activa «Permitir en incógnito».</translation>
-    </message>
-    <message>
-        <source>Private windows are not blocked</source>
-        <translation>Las ventanas privadas no están bloqueadas</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show again</source>
-        <translation>No volver a mostrar</translation>
-    </message>
-</context>
-<context>
-    <name>norv::curfew::ShutdownReminderNotificationView</name>
-    <message>
-        <source>It&apos;s time to disconnect</source>
-        <translation>Es hora de desconectar</translation>
-    </message>
-    <message numerus="yes">
-        <source>Your computer will shut down in %n second(s).</source>
-        <translation>
-            <numerusform>Tu equipo se apagará en %n segundo.</numerusform>
-            <numerusform>Tu equipo se apagará en %n segundos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Your computer will not shut down. %1</source>
-        <translation>Tu equipo no se apagará. %1</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsiteBlocker</name>
-    <message>
-        <source>Some sites cannot be blocked for the whole system.</source>
-        <translation>Algunos sitios no se pueden bloquear para todo el sistema.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::linux::PackageManagerUpdater</name>
-    <message>
-        <source>Updates come from your package manager</source>
-        <translation>Las actualizaciones llegan por tu gestor de paquetes</translation>
-    </message>
-    <message>
-        <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
-        <translation>El gestor de paquetes de tu sistema instala y actualiza Norv. Usa tu herramienta de actualización de software para obtener la última versión.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::AccountView</name>
-    <message>
-        <source>Sign out</source>
-        <translation>Cerrar sesión</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddAllowanceListView</name>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>e.g., Social media</source>
-        <translation>p. ej., Redes sociales</translation>
-    </message>
-    <message>
-        <source>List name</source>
-        <translation>Nombre de la lista</translation>
-    </message>
-    <message>
-        <source>Website to add</source>
-        <translation>Sitio web para añadir</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>No websites added yet</source>
-        <translation>Aún no has añadido sitios web</translation>
-    </message>
-    <message>
-        <source>Websites</source>
-        <translation>Sitios web</translation>
-    </message>
-    <message>
-        <source>Daily allowance</source>
-        <translation>Cuota diaria</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddAllowanceListViewModel</name>
-    <message>
-        <source>Edit website list</source>
-        <translation>Editar lista de sitios web</translation>
-    </message>
-    <message>
-        <source>Add website list allowance</source>
-        <translation>Añadir cuota para una lista de sitios web</translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation>Guardar cambios</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>This website is already in the list.</source>
-        <translation>Este sitio web ya está en la lista.</translation>
-    </message>
-    <message>
-        <source>Please enter a list name.</source>
-        <translation>Introduce un nombre para la lista.</translation>
-    </message>
-    <message>
-        <source>Please add at least one website.</source>
-        <translation>Añade al menos un sitio web.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddWebsiteAllowanceView</name>
-    <message>
-        <source>Add website allowance</source>
-        <translation>Añadir cuota de sitio web</translation>
-    </message>
-    <message>
-        <source>Website domain</source>
-        <translation>Dominio del sitio web</translation>
-    </message>
-    <message>
-        <source>Daily allowance</source>
-        <translation>Cuota diaria</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
-    <message>
-        <source>Please enter a valid URL or domain.</source>
-        <translation>Introduce un URL o dominio válido.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceInput</name>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutos</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>e.g., %1</source>
-        <translation>p. ej., %1</translation>
-    </message>
-    <message>
-        <source>Please enter a valid domain (e.g., %1).</source>
-        <translation>Introduce un dominio válido (p. ej., %1).</translation>
-    </message>
-    <message>
-        <source>Please enter a valid number.</source>
-        <translation>Introduce un número válido.</translation>
-    </message>
-    <message>
-        <source>Allowance must be greater than 0.</source>
-        <translation>La cuota debe ser mayor que 0.</translation>
-    </message>
-    <message>
-        <source>Allowance can&apos;t exceed 24 hours.</source>
-        <translation>La cuota no puede superar las 24 horas.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceListRow</name>
-    <message>
-        <source>Show websites</source>
-        <translation>Mostrar sitios web</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Hide websites</source>
-        <translation>Ocultar sitios web</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceRows</name>
-    <message>
-        <source>Allowance: %1 min</source>
-        <translation>Cuota: %1 min</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n website(s)</source>
-        <translation>
-            <numerusform>%n sitio web</numerusform>
-            <numerusform>%n sitios web</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Cuota diaria, cantidad</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Cuota diaria, unidad</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedAppRow</name>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedApplicationsSettingsView</name>
-    <message>
-        <source>Block applications</source>
-        <translation>Bloquear aplicaciones</translation>
-    </message>
-    <message>
-        <source>Norv ends the applications below whenever they start.</source>
-        <translation>Norv cierra las aplicaciones de abajo cada vez que se abren.</translation>
-    </message>
-    <message>
-        <source>Block applications at system level</source>
-        <translation>Bloquear aplicaciones a nivel del sistema</translation>
-    </message>
-    <message>
-        <source>Applications stay blocked even when Norv is closed.</source>
-        <translation>Las aplicaciones siguen bloqueadas aunque Norv esté cerrado.</translation>
-    </message>
-    <message>
-        <source>Blocked applications</source>
-        <translation>Aplicaciones bloqueadas</translation>
-    </message>
-    <message>
-        <source>No blocked applications</source>
-        <translation>No hay aplicaciones bloqueadas</translation>
-    </message>
-    <message>
-        <source>Add an application</source>
-        <translation>Añadir una aplicación</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Se produjo un error.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv no pudo obtener el identificador de esta aplicación.</translation>
-    </message>
-    <message>
-        <source>Unable to block this application.</source>
-        <translation>No se puede bloquear esta aplicación.</translation>
-    </message>
-    <message>
-        <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
-        <translation>Norv no puede bloquearse a sí mismo ni a su propio asistente, porque ya no podría desbloquear nada.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::breaks::BreakImageSelector</name>
-    <message>
-        <source>Remove image</source>
-        <translation>Quitar imagen</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Imagen de fondo</translation>
-    </message>
-    <message>
-        <source>Choose image…</source>
-        <translation>Elegir imagen…</translation>
-    </message>
-</context>
-<context>
-    <name>norv::breaks::BreaksSettingsView</name>
-    <message>
-        <source>Take breaks</source>
-        <translation>Tomar descansos</translation>
-    </message>
-    <message>
-        <source>Break duration</source>
-        <translation>Duración del descanso</translation>
-    </message>
-    <message>
-        <source>Time between breaks</source>
-        <translation>Tiempo entre descansos</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>Wait while Do Not Disturb is on</source>
-        <translation>Esperar mientras «No molestar» esté activado</translation>
-    </message>
-    <message>
-        <source>Wait while a window is full screen</source>
-        <translation>Esperar mientras una ventana esté a pantalla completa</translation>
-    </message>
-    <message>
-        <source>A presentation, a film or a game.</source>
-        <translation>Una presentación, una película o un juego.</translation>
-    </message>
-    <message>
-        <source>Wait during calls</source>
-        <translation>Esperar durante las llamadas</translation>
-    </message>
-    <message>
-        <source>While another app uses the camera or the microphone.</source>
-        <translation>Mientras otra aplicación usa la cámara o el micrófono.</translation>
-    </message>
-    <message>
-        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
-        <translation>Un descanso que toque entonces llega al terminar, tras un breve aviso, y nunca con más de media hora de retraso.</translation>
-    </message>
-    <message>
-        <source>While you are busy</source>
-        <translation>Mientras estás ocupado</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::ClockFace</name>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
     </message>
 </context>
 <context>
@@ -1111,259 +1107,214 @@
     </message>
 </context>
 <context>
-    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
+    <name>norv::curfew::ShutdownReminderNotificationView</name>
     <message>
-        <source>No deep work sessions</source>
-        <translation>No hay sesiones de trabajo profundo</translation>
+        <source>It&apos;s time to disconnect</source>
+        <translation>Es hora de desconectar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n second(s).</source>
+        <translation>
+            <numerusform>Tu equipo se apagará en %n segundo.</numerusform>
+            <numerusform>Tu equipo se apagará en %n segundos.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>A session is a stretch of focused work with its own breaks and blocking.</source>
-        <translation>Una sesión es un periodo de trabajo concentrado con sus propios descansos y bloqueos.</translation>
+        <source>Your computer will not shut down. %1</source>
+        <translation>Tu equipo no se apagará. %1</translation>
+    </message>
+</context>
+<context>
+    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Permitir…</translation>
     </message>
     <message>
-        <source>While a session runs, Norv’s other features pause.</source>
-        <translation>Mientras hay una sesión en curso, las demás funciones de Norv se pausan.</translation>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
     </message>
     <message>
-        <source>Good to know</source>
-        <translation>Conviene saber</translation>
+        <source>Norv needs your permission</source>
+        <translation>Norv necesita tu permiso</translation>
     </message>
     <message>
-        <source>New session</source>
-        <translation>Nueva sesión</translation>
+        <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
+        <translation>Norv necesita tu permiso para ejecutarse en segundo plano, bloquear a nivel del sistema el acceso a los sitios web y las aplicaciones que te distraen, reiniciarse automáticamente si se fuerza su cierre y hacer cumplir los toques de queda.</translation>
     </message>
     <message>
-        <source>Another session is running</source>
-        <translation>Hay otra sesión en curso</translation>
+        <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
+        <translation>Tus datos siguen siendo privados: Norv solo registra los fallos para depurarlos y no registra ninguno de tus datos. Todo se hace localmente, en tu equipo.</translation>
     </message>
     <message>
-        <source>A break is running</source>
-        <translation>Hay un descanso en curso</translation>
+        <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
+        <translation>Elige Permitir… y el sistema te pedirá una sola vez la contraseña de un administrador. A partir de entonces, el servicio en segundo plano de Norv arranca con tu equipo.</translation>
     </message>
     <message>
-        <source>Delete session?</source>
-        <translation>¿Eliminar la sesión?</translation>
+        <source>Privacy policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>norv::daemonlink::DaemonManager</name>
+    <message>
+        <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
+        <translation>El servicio en segundo plano de Norv está desactivado. Actívalo en la configuración de Norv, General, «Ejecutar en segundo plano».</translation>
+    </message>
+    <message>
+        <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
+        <translation>El servicio en segundo plano de Norv no responde. Reinicia el equipo, o vuelve a instalar Norv si el problema continúa.</translation>
+    </message>
+    <message>
+        <source>Turn on the background service?</source>
+        <translation>¿Activar el servicio en segundo plano?</translation>
+    </message>
+    <message>
+        <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
+        <translation>Norv necesita su servicio en segundo plano para bloquear sitios web y aplicaciones cuando se lo pidas. El sistema te pedirá la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>Couldn&apos;t turn on the background service</source>
+        <translation>No se pudo activar el servicio en segundo plano</translation>
+    </message>
+    <message>
+        <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
+        <translation>El servicio en segundo plano de Norv no está instalado en este equipo. Vuelve a instalar Norv y después activa de nuevo el servicio en la configuración general.</translation>
+    </message>
+    <message>
+        <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
+        <translation>Norv no pudo contactar con systemd, el gestor de servicios del sistema, que es quien activa su servicio en segundo plano. Inténtalo de nuevo en la configuración general cuando systemd esté en ejecución; el bloqueo a nivel del sistema lo necesita.</translation>
+    </message>
+    <message>
+        <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
+        <translation>El sistema no concedió el permiso. Elige Permitir… de nuevo e introduce la contraseña de un administrador cuando el sistema la pida.</translation>
+    </message>
+    <message>
+        <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
+        <translation>El sistema no pudo iniciar el servicio en segundo plano de Norv. Inténtalo de nuevo en la configuración general; si sigue fallando, reinicia tu equipo.</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Estás seguro?</translation>
+    </message>
+    <message>
+        <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
+        <translation>Si impides que Norv se ejecute en segundo plano, perderá algunas de sus funciones. No te preocupes, puedes volver a activarlo más tarde en la configuración general de Norv.</translation>
+    </message>
+    <message>
+        <source>Let Norv run in background</source>
+        <translation>Dejar que Norv se ejecute en segundo plano</translation>
+    </message>
+    <message>
+        <source>Don&apos;t let Norv run in background</source>
+        <translation>No dejar que Norv se ejecute en segundo plano</translation>
     </message>
 </context>
 <context>
-    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
+    <name>norv::linux::PackageManagerUpdater</name>
     <message>
-        <source>An error occurred.</source>
-        <translation>Se produjo un error.</translation>
+        <source>Updates come from your package manager</source>
+        <translation>Las actualizaciones llegan por tu gestor de paquetes</translation>
     </message>
     <message>
-        <source>Norv was unable to load your sessions.</source>
-        <translation>Norv no pudo cargar tus sesiones.</translation>
-    </message>
-    <message>
-        <source>Unable to start this session.</source>
-        <translation>No se puede comenzar esta sesión.</translation>
-    </message>
-    <message>
-        <source>This session is already active.</source>
-        <translation>Esta sesión ya está activa.</translation>
-    </message>
-    <message>
-        <source>Norv is unable to start the session.</source>
-        <translation>Norv no puede comenzar la sesión.</translation>
-    </message>
-    <message>
-        <source>Unable to save the session.</source>
-        <translation>No se puede guardar la sesión.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t save your session because an error occurred.</source>
-        <translation>Norv no pudo guardar tu sesión porque se produjo un error.</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session.</source>
-        <translation>No se puede eliminar la sesión.</translation>
-    </message>
-    <message>
-        <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
-        <translation>No puedes eliminar una sesión activa. Espera a que termine antes de eliminarla.</translation>
-    </message>
-    <message>
-        <source>Unable to delete this session.</source>
-        <translation>No se puede eliminar esta sesión.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t delete this session because an error occurred.</source>
-        <translation>Norv no pudo eliminar esta sesión porque se produjo un error.</translation>
+        <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
+        <translation>El gestor de paquetes de tu sistema instala y actualiza Norv. Usa tu herramienta de actualización de software para obtener la última versión.</translation>
     </message>
 </context>
 <context>
-    <name>norv::blocking::DomainListView</name>
+    <name>norv::onboarding::OnboardingSlides</name>
     <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
+        <source>Welcome to Norv</source>
+        <translation>Bienvenido a Norv</translation>
+    </message>
+    <message>
+        <source>Stay focused. Work better.
+Your new productivity companion.</source>
+        <translation>Mantén la concentración. Trabaja mejor.
+Tu nuevo compañero de productividad.</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Focused work blocks with all distractions removed.</source>
+        <translation>Bloques de trabajo concentrado sin ninguna distracción.</translation>
+    </message>
+    <message>
+        <source>Scheduled breaks</source>
+        <translation>Descansos programados</translation>
+    </message>
+    <message>
+        <source>Automatic reminders to rest your eyes and stretch.</source>
+        <translation>Recordatorios automáticos para descansar la vista y estirarte.</translation>
+    </message>
+    <message>
+        <source>Curfew</source>
+        <translation>Toque de queda</translation>
+    </message>
+    <message>
+        <source>Set a shutdown time to disconnect and recharge.</source>
+        <translation>Fija una hora de apagado para desconectar y recargar energías.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Vigilancia de la postura</translation>
+    </message>
+    <message>
+        <source>Camera alerts when you slouch or push your head forward.</source>
+        <translation>La cámara te avisa cuando te encorvas o adelantas la cabeza.</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Give yourself limited time on distracting websites.</source>
+        <translation>Date un tiempo limitado en los sitios web que te distraen.</translation>
+    </message>
+    <message>
+        <source>Highly configurable</source>
+        <translation>Muy configurable</translation>
+    </message>
+    <message>
+        <source>Tailor every detail to match the way you work.</source>
+        <translation>Ajusta cada detalle a tu forma de trabajar.</translation>
+    </message>
+    <message>
+        <source>Built for focus</source>
+        <translation>Hecho para concentrarse</translation>
+    </message>
+    <message>
+        <source>Everything you need to build healthier work habits.</source>
+        <translation>Todo lo que necesitas para crear hábitos de trabajo más saludables.</translation>
     </message>
 </context>
 <context>
-    <name>norv::settings::FeedbackView</name>
+    <name>norv::onboarding::OnboardingView</name>
     <message>
-        <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
-        <translation>Comparte tus ideas y sugerencias o cuéntanos un problema. Si quieres recibir respuesta, escribe a soporte por correo electrónico.</translation>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
     <message>
-        <source>Feedback</source>
-        <translation>Comentarios</translation>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
     <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
+        <source>Get started</source>
+        <translation>Empezar</translation>
     </message>
     <message>
-        <source>Feedback sent. Thank you!</source>
-        <translation>Comentarios enviados. ¡Gracias!</translation>
-    </message>
-    <message>
-        <source>%1 / %2</source>
-        <extracomment>Characters written out of the most a message may hold, as &quot;120 / 10,000&quot;.</extracomment>
-        <translation>%1 / %2</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::FeedbackViewModel</name>
-    <message>
-        <source>Failed to send feedback: %1</source>
-        <translation>No se pudieron enviar los comentarios: %1</translation>
-    </message>
-    <message>
-        <source>Please enter your feedback before sending.</source>
-        <translation>Escribe tus comentarios antes de enviarlos.</translation>
-    </message>
-    <message>
-        <source>Feedback must be %1 characters or less.</source>
-        <translation>Los comentarios no pueden superar los %1 caracteres.</translation>
-    </message>
-    <message>
-        <source>An error occurred. Please contact us at %1.</source>
-        <translation>Se produjo un error. Ponte en contacto con nosotros en %1.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::GeneralSettingsView</name>
-    <message>
-        <source>Allow</source>
-        <translation>Permitir</translation>
-    </message>
-    <message>
-        <source>Allow Norv to run in the background</source>
-        <translation>Permitir que Norv se ejecute en segundo plano</translation>
-    </message>
-    <message>
-        <source>● Running</source>
-        <translation>● En ejecución</translation>
-    </message>
-    <message>
-        <source>Run in the background</source>
-        <translation>Ejecutar en segundo plano</translation>
-    </message>
-    <message>
-        <source>Norv runs in the background to block distractions and keep the curfew, even when the app is closed.</source>
-        <translation>Norv se ejecuta en segundo plano para bloquear distracciones y mantener el toque de queda, incluso con la aplicación cerrada.</translation>
-    </message>
-    <message>
-        <source>Start at login</source>
-        <translation>Arrancar al iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Norv starts when you log in.</source>
-        <translation>Norv arranca cuando inicias sesión.</translation>
-    </message>
-    <message>
-        <source>Restart when quit</source>
-        <translation>Reiniciar al salir</translation>
-    </message>
-    <message>
-        <source>Norv starts again when it is quit or ended. This can&apos;t be changed while a deep work session runs. Norv must run in the background for this.</source>
-        <translation>Norv vuelve a arrancar cuando se cierra o se termina. Esto no se puede cambiar mientras haya una sesión de trabajo profundo en curso. Para ello, Norv debe ejecutarse en segundo plano.</translation>
-    </message>
-    <message>
-        <source>Reset settings</source>
-        <translation>Restablecer configuración</translation>
-    </message>
-    <message>
-        <source>Reset all settings</source>
-        <translation>Restablecer toda la configuración</translation>
-    </message>
-    <message>
-        <source>This can’t be undone.</source>
-        <translation>Esto no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Cámara</translation>
-    </message>
-    <message>
-        <source>The camera used during breaks and for posture monitoring.</source>
-        <translation>La cámara que se usa durante los descansos y para vigilar la postura.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Soporte</translation>
-    </message>
-    <message>
-        <source>No camera found</source>
-        <translation>No se encontró ninguna cámara</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::GeneralSettingsViewModel</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Se produjo un error.</translation>
-    </message>
-    <message>
-        <source>An unknown error occurred. Please try again.</source>
-        <translation>Se produjo un error desconocido. Inténtalo de nuevo.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::LoginView</name>
-    <message>
-        <source>Sign in</source>
-        <translation>Iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Enter your email</source>
-        <translation>Introduce tu correo electrónico</translation>
-    </message>
-    <message>
-        <source>Enter your password</source>
-        <translation>Introduce tu contraseña</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::LoginViewModel</name>
-    <message>
-        <source>An error has occurred.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>This account does not exist.</source>
-        <translation>Esta cuenta no existe.</translation>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1322,140 @@
     <message>
         <source>Welcome to Norv</source>
         <translation>Bienvenido a Norv</translation>
+    </message>
+</context>
+<context>
+    <name>norv::onboarding::SessionCells</name>
+    <message>
+        <source>Website and app blocking</source>
+        <translation>Bloqueo de sitios web y aplicaciones</translation>
+    </message>
+    <message>
+        <source>Block any website or app during your session.</source>
+        <translation>Bloquea cualquier sitio web o aplicación durante tu sesión.</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to take a break soon</source>
+        <translation>Pronto será hora de descansar</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Descansos</translation>
+    </message>
+    <message>
+        <source>Automatic breaks built into your session. Get reminded before your breaks start.</source>
+        <translation>Descansos automáticos integrados en tu sesión. Recibe un aviso antes de que empiecen.</translation>
+    </message>
+    <message>
+        <source>See the remaining time at a glance at the edge of the screen.</source>
+        <translation>Consulta el tiempo restante de un vistazo en el borde de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Focus mode</source>
+        <translation>Modo concentración</translation>
+    </message>
+    <message>
+        <source>Locked in until it ends.</source>
+        <translation>Bloqueada hasta que termine.</translation>
+    </message>
+    <message>
+        <source>Auto-start</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>Starts on a schedule.</source>
+        <translation>Empieza según un horario.</translation>
+    </message>
+    <message>
+        <source>Configurable</source>
+        <translation>Configurable</translation>
+    </message>
+    <message>
+        <source>Each session your way.</source>
+        <translation>Cada sesión a tu manera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break will start in %n second(s).</source>
+        <translation>
+            <numerusform>Tu descanso empezará en %n segundo.</numerusform>
+            <numerusform>Tu descanso empezará en %n segundos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::panes::ScreenDialogs</name>
+    <message>
+        <source>Select HTML file for custom redirect page</source>
+        <translation>Seleccionar archivo HTML para la página de redirección personalizada</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>Archivos HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>Choose a background image</source>
+        <translation>Elegir una imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose an image file to use as the background during eye relief breaks</source>
+        <translation>Elige un archivo de imagen para usarlo como fondo durante los descansos para la vista</translation>
+    </message>
+    <message>
+        <source>Select Application to Block</source>
+        <translation>Seleccionar aplicación para bloquear</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquear</translation>
+    </message>
+</context>
+<context>
+    <name>norv::panes::SettingsChange</name>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>No se pudo guardar el cambio.</translation>
+    </message>
+    <message>
+        <source>Your settings would grow larger than Norv can keep (%1 MiB). Remove some entries, such as blocked websites, and try again.</source>
+        <translation>Tu configuración superaría el tamaño que Norv puede guardar (%1 MiB). Quita algunas entradas, como sitios web bloqueados, e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Se produjo un error.</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred.</source>
+        <translation>Se ha producido un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureAlertManager</name>
+    <message>
+        <source>Poor posture detected</source>
+        <translation>Se detectó una mala postura</translation>
+    </message>
+    <message>
+        <source>Sit up straight and adjust your posture.</source>
+        <translation>Siéntate recto y corrige tu postura.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureMonitoringBlockingView</name>
+    <message>
+        <source>Poor posture detected</source>
+        <translation>Se detectó una mala postura</translation>
+    </message>
+    <message>
+        <source>Please sit up straight and adjust your posture to dismiss this window.</source>
+        <translation>Siéntate recto y corrige tu postura para cerrar esta ventana.</translation>
     </message>
 </context>
 <context>
@@ -1572,38 +1657,191 @@
     </message>
 </context>
 <context>
-    <name>norv::panes::ScreenDialogs</name>
+    <name>norv::posture::PostureMonitoringVideoProcessing</name>
     <message>
-        <source>Select HTML file for custom redirect page</source>
-        <translation>Seleccionar archivo HTML para la página de redirección personalizada</translation>
+        <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
+        <translation>Inclina la pantalla hacia ti o siéntate más atrás: tus hombros quedan fuera del campo de la cámara.</translation>
     </message>
     <message>
-        <source>HTML files (*.html)</source>
-        <translation>Archivos HTML (*.html)</translation>
+        <source>Norv can&apos;t use the camera.</source>
+        <translation>Norv no puede usar la cámara.</translation>
     </message>
     <message>
-        <source>Choose a background image</source>
-        <translation>Elegir una imagen de fondo</translation>
+        <source>Go to Settings</source>
+        <translation>Ir a la configuración</translation>
     </message>
     <message>
-        <source>Choose</source>
-        <translation>Elegir</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
-        <translation>Imágenes (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+        <source>No camera could be started.</source>
+        <translation>No se pudo iniciar ninguna cámara.</translation>
     </message>
     <message>
-        <source>Choose an image file to use as the background during eye relief breaks</source>
-        <translation>Elige un archivo de imagen para usarlo como fondo durante los descansos para la vista</translation>
+        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
+        <translation>Parece que la cámara se ha movido desde que calibraste. Siéntate recto y elige «Recalibrar».</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureReminderManager</name>
+    <message>
+        <source>Mind your posture</source>
+        <translation>Cuida tu postura</translation>
     </message>
     <message>
-        <source>Select Application to Block</source>
-        <translation>Seleccionar aplicación para bloquear</translation>
+        <source>Sit up straight and adjust your posture.</source>
+        <translation>Siéntate recto y corrige tu postura.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::VisionProblemReporter</name>
+    <message>
+        <source>Norv couldn&apos;t load its posture models.</source>
+        <translation>Norv no pudo cargar sus modelos de postura.</translation>
     </message>
     <message>
-        <source>Block</source>
-        <translation>Bloquear</translation>
+        <source>Posture monitoring unavailable</source>
+        <translation>Vigilancia de la postura no disponible</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
+        <translation>Norv no pudo cargar sus modelos de postura, así que la vigilancia de la postura está desactivada.</translation>
+    </message>
+    <message>
+        <source>Exercise breaks unavailable</source>
+        <translation>Descansos con ejercicio no disponibles</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
+        <translation>Norv no pudo cargar su modelo de ejercicio, así que los descansos con ejercicio funcionan como descansos normales.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::ClockFace</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionScheduler</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Se produjo un error.</translation>
+    </message>
+    <message>
+        <source>Norv was unable to start your work session</source>
+        <translation>Norv no pudo comenzar tu sesión de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsManager</name>
+    <message>
+        <source>Do you want to start the next session?</source>
+        <translation>¿Quieres comenzar la siguiente sesión?</translation>
+    </message>
+    <message>
+        <source>The next session will start immediately.</source>
+        <translation>La siguiente sesión comenzará de inmediato.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
+    <message>
+        <source>No deep work sessions</source>
+        <translation>No hay sesiones de trabajo profundo</translation>
+    </message>
+    <message>
+        <source>A session is a stretch of focused work with its own breaks and blocking.</source>
+        <translation>Una sesión es un periodo de trabajo concentrado con sus propios descansos y bloqueos.</translation>
+    </message>
+    <message>
+        <source>While a session runs, Norv’s other features pause.</source>
+        <translation>Mientras hay una sesión en curso, las demás funciones de Norv se pausan.</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Conviene saber</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Nueva sesión</translation>
+    </message>
+    <message>
+        <source>Another session is running</source>
+        <translation>Hay otra sesión en curso</translation>
+    </message>
+    <message>
+        <source>A break is running</source>
+        <translation>Hay un descanso en curso</translation>
+    </message>
+    <message>
+        <source>Delete session?</source>
+        <translation>¿Eliminar la sesión?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Se produjo un error.</translation>
+    </message>
+    <message>
+        <source>Norv was unable to load your sessions.</source>
+        <translation>Norv no pudo cargar tus sesiones.</translation>
+    </message>
+    <message>
+        <source>Unable to start this session.</source>
+        <translation>No se puede comenzar esta sesión.</translation>
+    </message>
+    <message>
+        <source>This session is already active.</source>
+        <translation>Esta sesión ya está activa.</translation>
+    </message>
+    <message>
+        <source>Norv is unable to start the session.</source>
+        <translation>Norv no puede comenzar la sesión.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session.</source>
+        <translation>No se puede guardar la sesión.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t save your session because an error occurred.</source>
+        <translation>Norv no pudo guardar tu sesión porque se produjo un error.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session.</source>
+        <translation>No se puede eliminar la sesión.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
+        <translation>No puedes eliminar una sesión activa. Espera a que termine antes de eliminarla.</translation>
+    </message>
+    <message>
+        <source>Unable to delete this session.</source>
+        <translation>No se puede eliminar esta sesión.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t delete this session because an error occurred.</source>
+        <translation>Norv no pudo eliminar esta sesión porque se produjo un error.</translation>
     </message>
 </context>
 <context>
@@ -1964,22 +2202,128 @@
     </message>
 </context>
 <context>
-    <name>norv::panes::SettingsChange</name>
+    <name>norv::settings::FeedbackView</name>
     <message>
-        <source>The change could not be saved.</source>
-        <translation>No se pudo guardar el cambio.</translation>
+        <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
+        <translation>Comparte tus ideas y sugerencias o cuéntanos un problema. Si quieres recibir respuesta, escribe a soporte por correo electrónico.</translation>
     </message>
     <message>
-        <source>Your settings would grow larger than Norv can keep (%1 MiB). Remove some entries, such as blocked websites, and try again.</source>
-        <translation>Tu configuración superaría el tamaño que Norv puede guardar (%1 MiB). Quita algunas entradas, como sitios web bloqueados, e inténtalo de nuevo.</translation>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Feedback sent. Thank you!</source>
+        <translation>Comentarios enviados. ¡Gracias!</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>Characters written out of the most a message may hold, as &quot;120 / 10,000&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::FeedbackViewModel</name>
+    <message>
+        <source>Failed to send feedback: %1</source>
+        <translation>No se pudieron enviar los comentarios: %1</translation>
+    </message>
+    <message>
+        <source>Please enter your feedback before sending.</source>
+        <translation>Escribe tus comentarios antes de enviarlos.</translation>
+    </message>
+    <message>
+        <source>Feedback must be %1 characters or less.</source>
+        <translation>Los comentarios no pueden superar los %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>An error occurred. Please contact us at %1.</source>
+        <translation>Se produjo un error. Ponte en contacto con nosotros en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::GeneralSettingsView</name>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Allow Norv to run in the background</source>
+        <translation>Permitir que Norv se ejecute en segundo plano</translation>
+    </message>
+    <message>
+        <source>● Running</source>
+        <translation>● En ejecución</translation>
+    </message>
+    <message>
+        <source>Run in the background</source>
+        <translation>Ejecutar en segundo plano</translation>
+    </message>
+    <message>
+        <source>Norv runs in the background to block distractions and keep the curfew, even when the app is closed.</source>
+        <translation>Norv se ejecuta en segundo plano para bloquear distracciones y mantener el toque de queda, incluso con la aplicación cerrada.</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Arrancar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Norv starts when you log in.</source>
+        <translation>Norv arranca cuando inicias sesión.</translation>
+    </message>
+    <message>
+        <source>Restart when quit</source>
+        <translation>Reiniciar al salir</translation>
+    </message>
+    <message>
+        <source>Norv starts again when it is quit or ended. This can&apos;t be changed while a deep work session runs. Norv must run in the background for this.</source>
+        <translation>Norv vuelve a arrancar cuando se cierra o se termina. Esto no se puede cambiar mientras haya una sesión de trabajo profundo en curso. Para ello, Norv debe ejecutarse en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Restablecer configuración</translation>
+    </message>
+    <message>
+        <source>Reset all settings</source>
+        <translation>Restablecer toda la configuración</translation>
+    </message>
+    <message>
+        <source>This can’t be undone.</source>
+        <translation>Esto no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>The camera used during breaks and for posture monitoring.</source>
+        <translation>La cámara que se usa durante los descansos y para vigilar la postura.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>No se encontró ninguna cámara</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::GeneralSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Se produjo un error.</translation>
     </message>
     <message>
-        <source>An unknown error has occurred.</source>
-        <translation>Se ha producido un error desconocido.</translation>
+        <source>An unknown error occurred. Please try again.</source>
+        <translation>Se produjo un error desconocido. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2094,373 +2438,6 @@
     </message>
 </context>
 <context>
-    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
-    <message>
-        <source>Limit time on websites</source>
-        <translation>Limitar el tiempo en sitios web</translation>
-    </message>
-    <message>
-        <source>Add a website</source>
-        <translation>Añadir un sitio web</translation>
-    </message>
-    <message>
-        <source>Add a list</source>
-        <translation>Añadir una lista</translation>
-    </message>
-    <message>
-        <source>No website allowances yet. Add a website to limit its daily use.</source>
-        <translation>Aún no hay cuotas de sitios web. Añade un sitio web para limitar su uso diario.</translation>
-    </message>
-    <message>
-        <source>Websites</source>
-        <translation>Sitios web</translation>
-    </message>
-    <message>
-        <source>No website lists yet. A list shares one allowance between its websites.</source>
-        <translation>Aún no hay listas de sitios web. Una lista reparte una misma cuota entre sus sitios web.</translation>
-    </message>
-    <message>
-        <source>Website lists</source>
-        <translation>Listas de sitios web</translation>
-    </message>
-    <message>
-        <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
-        <translation>Una cuota es un límite de tiempo diario para un sitio web. Cuando se agota, el sitio web queda bloqueado hasta medianoche; cada día se empieza de cero.</translation>
-    </message>
-    <message>
-        <source>How allowances work</source>
-        <translation>Cómo funcionan las cuotas</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsiteCategoriesView</name>
-    <message>
-        <source>Block all websites</source>
-        <translation>Bloquear todos los sitios web</translation>
-    </message>
-    <message>
-        <source>Every website except the allowed ones, whatever the categories.</source>
-        <translation>Todos los sitios web salvo los permitidos, sean cuales sean las categorías.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n website(s)</source>
-        <translation>
-            <numerusform>%n sitio web</numerusform>
-            <numerusform>%n sitios web</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Streaming websites</source>
-        <translation>Sitios de streaming</translation>
-    </message>
-    <message>
-        <source>Gaming websites</source>
-        <translation>Sitios de juegos</translation>
-    </message>
-    <message>
-        <source>Shopping websites</source>
-        <translation>Sitios de compras</translation>
-    </message>
-    <message>
-        <source>Social networks</source>
-        <translation>Redes sociales</translation>
-    </message>
-    <message>
-        <source>Adult content websites</source>
-        <translation>Sitios para adultos</translation>
-    </message>
-    <message>
-        <source>Dating websites</source>
-        <translation>Sitios de citas</translation>
-    </message>
-    <message>
-        <source>Messaging websites</source>
-        <translation>Sitios de mensajería</translation>
-    </message>
-    <message>
-        <source>Music streaming websites</source>
-        <translation>Sitios de música en streaming</translation>
-    </message>
-    <message>
-        <source>News websites</source>
-        <translation>Sitios de noticias</translation>
-    </message>
-    <message>
-        <source>Gambling websites</source>
-        <translation>Sitios de apuestas</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsitesBlockerSettingsView</name>
-    <message>
-        <source>Changes take effect once applied.</source>
-        <translation>Los cambios surten efecto una vez aplicados.</translation>
-    </message>
-    <message>
-        <source>Apply changes</source>
-        <translation>Aplicar cambios</translation>
-    </message>
-    <message>
-        <source>Block websites</source>
-        <translation>Bloquear sitios web</translation>
-    </message>
-    <message>
-        <source>Norv watches the browsers and blocks the websites below.</source>
-        <translation>Norv vigila los navegadores y bloquea los sitios web de abajo.</translation>
-    </message>
-    <message>
-        <source>Block websites at system level</source>
-        <translation>Bloquear sitios web a nivel del sistema</translation>
-    </message>
-    <message>
-        <source>Websites are blocked for the whole system, even when the app is closed.</source>
-        <translation>Los sitios web se bloquean en todo el sistema, aunque la aplicación esté cerrada.</translation>
-    </message>
-    <message>
-        <source>Use a custom blocking page</source>
-        <translation>Usar una página de bloqueo personalizada</translation>
-    </message>
-    <message>
-        <source>Blocked websites show an HTML file of your choice.</source>
-        <translation>Los sitios web bloqueados muestran un archivo HTML que elijas.</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Elegir…</translation>
-    </message>
-    <message>
-        <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
-        <translation>Introduce un dominio (p. ej., %1) o un URL (p. ej., %2)</translation>
-    </message>
-    <message>
-        <source>Enter a domain or URL to allow</source>
-        <translation>Introduce un dominio o URL para permitir</translation>
-    </message>
-    <message>
-        <source>Blocked domain or URL</source>
-        <translation>Dominio o URL bloqueado</translation>
-    </message>
-    <message>
-        <source>Allowed domain or URL</source>
-        <translation>Dominio o URL permitido</translation>
-    </message>
-    <message>
-        <source>Add a domain or URL</source>
-        <translation>Añadir un dominio o URL</translation>
-    </message>
-    <message>
-        <source>Add an allowed domain or URL</source>
-        <translation>Añadir un dominio o URL permitido</translation>
-    </message>
-    <message>
-        <source>Website categories</source>
-        <translation>Categorías de sitios web</translation>
-    </message>
-    <message>
-        <source>Choose any categories of websites to block.</source>
-        <translation>Elige las categorías de sitios web que quieras bloquear.</translation>
-    </message>
-    <message>
-        <source>Blocking in the browsers</source>
-        <translation>Bloqueo en los navegadores</translation>
-    </message>
-    <message>
-        <source>Blocked domains and URLs</source>
-        <translation>Dominios y URL bloqueados</translation>
-    </message>
-    <message>
-        <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
-        <translation>Bloquea dominios enteros (p. ej., %1) o URL concretos (p. ej., %2).</translation>
-    </message>
-    <message>
-        <source>Allowed domains and URLs</source>
-        <translation>Dominios y URL permitidos</translation>
-    </message>
-    <message>
-        <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
-        <translation>Los dominios o URL de esta lista nunca se bloquean, aunque los incluyan la lista de arriba o una categoría elegida.</translation>
-    </message>
-    <message>
-        <source>No file chosen</source>
-        <translation>Ningún archivo elegido</translation>
-    </message>
-    <message>
-        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
-        <translation>Chromium muestra «Gestionado por tu organización» porque Norv instala allí su extensión mediante una política.</translation>
-    </message>
-    <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Los navegadores la muestran sin sus scripts; sus imágenes y estilos deben estar dentro del archivo o en la web.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
-    <message numerus="yes">
-        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
-        <translation>
-            <numerusform>%n entrada no se pudo bloquear en %1. El bloqueo a nivel del sistema sigue bloqueando su sitio.</numerusform>
-            <numerusform>%n entradas no se pudieron bloquear en %1. El bloqueo a nivel del sistema sigue bloqueando sus sitios.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries could not be blocked in %1.</source>
-        <translation>
-            <numerusform>%n entrada no se pudo bloquear en %1.</numerusform>
-            <numerusform>%n entradas no se pudieron bloquear en %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Please enter a domain or URL of at most %1 characters.</source>
-        <translation>Introduce un dominio o URL de %1 caracteres como máximo.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid domain (e.g., %1) or URL.</source>
-        <translation>Introduce un dominio válido (p. ej., %1) o un URL.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::OnboardingSlides</name>
-    <message>
-        <source>Welcome to Norv</source>
-        <translation>Bienvenido a Norv</translation>
-    </message>
-    <message>
-        <source>Stay focused. Work better.
-Your new productivity companion.</source>
-        <translation>Mantén la concentración. Trabaja mejor.
-Tu nuevo compañero de productividad.</translation>
-    </message>
-    <message>
-        <source>Sessions</source>
-        <translation>Sesiones</translation>
-    </message>
-    <message>
-        <source>Focused work blocks with all distractions removed.</source>
-        <translation>Bloques de trabajo concentrado sin ninguna distracción.</translation>
-    </message>
-    <message>
-        <source>Scheduled breaks</source>
-        <translation>Descansos programados</translation>
-    </message>
-    <message>
-        <source>Automatic reminders to rest your eyes and stretch.</source>
-        <translation>Recordatorios automáticos para descansar la vista y estirarte.</translation>
-    </message>
-    <message>
-        <source>Curfew</source>
-        <translation>Toque de queda</translation>
-    </message>
-    <message>
-        <source>Set a shutdown time to disconnect and recharge.</source>
-        <translation>Fija una hora de apagado para desconectar y recargar energías.</translation>
-    </message>
-    <message>
-        <source>Posture monitoring</source>
-        <translation>Vigilancia de la postura</translation>
-    </message>
-    <message>
-        <source>Camera alerts when you slouch or push your head forward.</source>
-        <translation>La cámara te avisa cuando te encorvas o adelantas la cabeza.</translation>
-    </message>
-    <message>
-        <source>Allowances</source>
-        <translation>Cuotas</translation>
-    </message>
-    <message>
-        <source>Give yourself limited time on distracting websites.</source>
-        <translation>Date un tiempo limitado en los sitios web que te distraen.</translation>
-    </message>
-    <message>
-        <source>Highly configurable</source>
-        <translation>Muy configurable</translation>
-    </message>
-    <message>
-        <source>Tailor every detail to match the way you work.</source>
-        <translation>Ajusta cada detalle a tu forma de trabajar.</translation>
-    </message>
-    <message>
-        <source>Built for focus</source>
-        <translation>Hecho para concentrarse</translation>
-    </message>
-    <message>
-        <source>Everything you need to build healthier work habits.</source>
-        <translation>Todo lo que necesitas para crear hábitos de trabajo más saludables.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::OnboardingView</name>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Empezar</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::SessionCells</name>
-    <message>
-        <source>Website and app blocking</source>
-        <translation>Bloqueo de sitios web y aplicaciones</translation>
-    </message>
-    <message>
-        <source>Block any website or app during your session.</source>
-        <translation>Bloquea cualquier sitio web o aplicación durante tu sesión.</translation>
-    </message>
-    <message>
-        <source>It&apos;s time to take a break soon</source>
-        <translation>Pronto será hora de descansar</translation>
-    </message>
-    <message>
-        <source>Breaks</source>
-        <translation>Descansos</translation>
-    </message>
-    <message>
-        <source>Automatic breaks built into your session. Get reminded before your breaks start.</source>
-        <translation>Descansos automáticos integrados en tu sesión. Recibe un aviso antes de que empiecen.</translation>
-    </message>
-    <message>
-        <source>See the remaining time at a glance at the edge of the screen.</source>
-        <translation>Consulta el tiempo restante de un vistazo en el borde de la pantalla.</translation>
-    </message>
-    <message>
-        <source>Focus mode</source>
-        <translation>Modo concentración</translation>
-    </message>
-    <message>
-        <source>Locked in until it ends.</source>
-        <translation>Bloqueada hasta que termine.</translation>
-    </message>
-    <message>
-        <source>Auto-start</source>
-        <translation>Inicio automático</translation>
-    </message>
-    <message>
-        <source>Starts on a schedule.</source>
-        <translation>Empieza según un horario.</translation>
-    </message>
-    <message>
-        <source>Configurable</source>
-        <translation>Configurable</translation>
-    </message>
-    <message>
-        <source>Each session your way.</source>
-        <translation>Cada sesión a tu manera.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Your break will start in %n second(s).</source>
-        <translation>
-            <numerusform>Tu descanso empezará en %n segundo.</numerusform>
-            <numerusform>Tu descanso empezará en %n segundos.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>norv::shell::AlertManager</name>
     <message>
         <source>OK</source>
@@ -2514,6 +2491,33 @@ Tu nuevo compañero de productividad.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>norv::vision::CameraClientError</name>
+    <message>
+        <source>Camera Access Required</source>
+        <translation>Se necesita acceso a la cámara</translation>
+    </message>
+    <message>
+        <source>Unable to access your camera</source>
+        <translation>No se puede acceder a tu cámara</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred</source>
+        <translation>Se produjo un error desconocido</translation>
+    </message>
+    <message>
+        <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
+        <translation>Norv necesita acceder a tu cámara. Permite el acceso a la cámara en la configuración de tu sistema.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t access your camera because your camera is restricted.</source>
+        <translation>Norv no puede acceder a tu cámara porque su acceso está restringido.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
+        <translation>Norv no pudo obtener el estado de autorización de tu cámara.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,268 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>norv::account::AccountView</name>
+    <message>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>norv::account::LoginView</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Enter your email</source>
+        <translation>Saisissez votre adresse électronique</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Saisissez votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Adresse électronique</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>norv::account::LoginViewModel</name>
+    <message>
+        <source>An error has occurred.</source>
+        <translation>Une erreur s’est produite.</translation>
+    </message>
+    <message>
+        <source>This account does not exist.</source>
+        <translation>Ce compte n’existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddAllowanceListView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>e.g., Social media</source>
+        <translation>p. ex. Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>List name</source>
+        <translation>Nom de la liste</translation>
+    </message>
+    <message>
+        <source>Website to add</source>
+        <translation>Site web à ajouter</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>No websites added yet</source>
+        <translation>Aucun site web ajouté pour l’instant</translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation>Sites web</translation>
+    </message>
+    <message>
+        <source>Daily allowance</source>
+        <translation>Quota quotidien</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddAllowanceListViewModel</name>
+    <message>
+        <source>Edit website list</source>
+        <translation>Modifier la liste de sites web</translation>
+    </message>
+    <message>
+        <source>Add website list allowance</source>
+        <translation>Ajouter un quota pour une liste de sites web</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>This website is already in the list.</source>
+        <translation>Ce site web figure déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>Please enter a list name.</source>
+        <translation>Veuillez saisir un nom de liste.</translation>
+    </message>
+    <message>
+        <source>Please add at least one website.</source>
+        <translation>Veuillez ajouter au moins un site web.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddWebsiteAllowanceView</name>
+    <message>
+        <source>Add website allowance</source>
+        <translation>Ajouter un quota de site web</translation>
+    </message>
+    <message>
+        <source>Website domain</source>
+        <translation>Domaine du site web</translation>
+    </message>
+    <message>
+        <source>Daily allowance</source>
+        <translation>Quota quotidien</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
+    <message>
+        <source>Please enter a valid URL or domain.</source>
+        <translation>Veuillez saisir une URL ou un domaine valide.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceInput</name>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>e.g., %1</source>
+        <translation>p. ex. %1</translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain (e.g., %1).</source>
+        <translation>Veuillez saisir un domaine valide (p. ex. %1).</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number.</source>
+        <translation>Veuillez saisir un nombre valide.</translation>
+    </message>
+    <message>
+        <source>Allowance must be greater than 0.</source>
+        <translation>Le quota doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Allowance can&apos;t exceed 24 hours.</source>
+        <translation>Le quota ne peut pas dépasser 24 heures.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceListRow</name>
+    <message>
+        <source>Show websites</source>
+        <translation>Afficher les sites web</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Hide websites</source>
+        <translation>Masquer les sites web</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceRows</name>
+    <message>
+        <source>Allowance: %1 min</source>
+        <translation>Quota&#xa0;: %1 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n site web</numerusform>
+            <numerusform>%n sites web</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::AllowanceSheets</name>
+    <message>
+        <source>Amount</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Quota quotidien, quantité</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Quota quotidien, unité</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
+    <message>
+        <source>Limit time on websites</source>
+        <translation>Limiter le temps passé sur les sites web</translation>
+    </message>
+    <message>
+        <source>Add a website</source>
+        <translation>Ajouter un site web</translation>
+    </message>
+    <message>
+        <source>Add a list</source>
+        <translation>Ajouter une liste</translation>
+    </message>
+    <message>
+        <source>No website allowances yet. Add a website to limit its daily use.</source>
+        <translation>Aucun quota de site web pour l’instant. Ajoutez un site web pour limiter son utilisation quotidienne.</translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation>Sites web</translation>
+    </message>
+    <message>
+        <source>No website lists yet. A list shares one allowance between its websites.</source>
+        <translation>Aucune liste de sites web pour l’instant. Une liste partage un même quota entre ses sites web.</translation>
+    </message>
+    <message>
+        <source>Website lists</source>
+        <translation>Listes de sites web</translation>
+    </message>
+    <message>
+        <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
+        <translation>Un quota est une limite de temps quotidienne pour un site web. Une fois le quota épuisé, le site web est bloqué jusqu’à minuit&#xa0;; chaque jour repart de zéro.</translation>
+    </message>
+    <message>
+        <source>How allowances work</source>
+        <translation>Fonctionnement des quotas</translation>
+    </message>
+</context>
+<context>
     <name>norv::app::AppCoordinator</name>
     <message>
         <source>Norv could not start blocking.</source>
@@ -21,100 +283,6 @@
     <message>
         <source>An unknown error has occurred.</source>
         <translation>Une erreur inconnue s’est produite.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
-    <message>
-        <source>Allow…</source>
-        <translation>Autoriser…</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Pas maintenant</translation>
-    </message>
-    <message>
-        <source>Norv needs your permission</source>
-        <translation>Norv a besoin de votre autorisation</translation>
-    </message>
-    <message>
-        <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
-        <translation>Norv a besoin de votre autorisation pour fonctionner en arrière-plan afin de bloquer au niveau du système l’accès aux sites web et aux applications qui vous distraient, de redémarrer automatiquement s’il est forcé à quitter et de faire respecter les couvre-feux.</translation>
-    </message>
-    <message>
-        <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
-        <translation>Vos données restent privées — Norv ne suit que les plantages, à des fins de débogage, et ne suit aucune de vos données. Tout se fait localement, sur votre ordinateur.</translation>
-    </message>
-    <message>
-        <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
-        <translation>Choisissez Autoriser… et le système vous demandera une seule fois le mot de passe d’un administrateur. Dès lors, le service d’arrière-plan de Norv démarre avec votre ordinateur.</translation>
-    </message>
-    <message>
-        <source>Privacy policy</source>
-        <translation>Politique de confidentialité</translation>
-    </message>
-</context>
-<context>
-    <name>norv::daemonlink::DaemonManager</name>
-    <message>
-        <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
-        <translation>Le service d’arrière-plan de Norv est désactivé. Activez-le dans les paramètres de Norv, Général, «&#xa0;Fonctionner en arrière-plan&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
-        <translation>Le service d’arrière-plan de Norv ne répond pas. Redémarrez l’ordinateur, ou réinstallez Norv si le problème persiste.</translation>
-    </message>
-    <message>
-        <source>Turn on the background service?</source>
-        <translation>Activer le service d’arrière-plan&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
-        <translation>Norv a besoin de son service d’arrière-plan pour bloquer les sites web et les applications à votre demande. Le système vous demandera le mot de passe d’un administrateur.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t turn on the background service</source>
-        <translation>Impossible d’activer le service d’arrière-plan</translation>
-    </message>
-    <message>
-        <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
-        <translation>Le service d’arrière-plan de Norv n’est pas installé sur cet ordinateur. Réinstallez Norv, puis réactivez le service dans les paramètres généraux.</translation>
-    </message>
-    <message>
-        <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
-        <translation>Norv n’a pas pu joindre systemd, le gestionnaire de services du système, qui active son service d’arrière-plan. Réessayez dans les paramètres généraux une fois systemd lancé&#xa0;; le blocage au niveau du système en a besoin.</translation>
-    </message>
-    <message>
-        <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
-        <translation>Le système n’a pas donné l’autorisation. Choisissez à nouveau Autoriser… et saisissez le mot de passe d’un administrateur lorsque le système le demande.</translation>
-    </message>
-    <message>
-        <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
-        <translation>Le système n’a pas pu démarrer le service d’arrière-plan de Norv. Réessayez dans les paramètres généraux&#xa0;; si l’échec persiste, redémarrez votre ordinateur.</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>En êtes-vous sûr&#xa0;?</translation>
-    </message>
-    <message>
-        <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
-        <translation>Si vous empêchez Norv de fonctionner en arrière-plan, il perdra certaines de ses fonctionnalités. Pas d’inquiétude, vous pourrez le réactiver plus tard dans les paramètres généraux de Norv.</translation>
-    </message>
-    <message>
-        <source>Let Norv run in background</source>
-        <translation>Laisser Norv fonctionner en arrière-plan</translation>
-    </message>
-    <message>
-        <source>Don&apos;t let Norv run in background</source>
-        <translation>Ne pas laisser Norv fonctionner en arrière-plan</translation>
     </message>
 </context>
 <context>
@@ -324,6 +492,318 @@
     </message>
 </context>
 <context>
+    <name>norv::blocking::BlockedAppRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::BlockedApplicationsSettingsView</name>
+    <message>
+        <source>Block applications</source>
+        <translation>Bloquer des applications</translation>
+    </message>
+    <message>
+        <source>Norv ends the applications below whenever they start.</source>
+        <translation>Norv ferme les applications ci-dessous dès qu’elles démarrent.</translation>
+    </message>
+    <message>
+        <source>Block applications at system level</source>
+        <translation>Bloquer les applications au niveau du système</translation>
+    </message>
+    <message>
+        <source>Applications stay blocked even when Norv is closed.</source>
+        <translation>Les applications restent bloquées même lorsque Norv est fermé.</translation>
+    </message>
+    <message>
+        <source>Blocked applications</source>
+        <translation>Applications bloquées</translation>
+    </message>
+    <message>
+        <source>No blocked applications</source>
+        <translation>Aucune application bloquée</translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation>Ajouter une application</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Une erreur s’est produite.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
+        <translation>Norv n’a pas pu obtenir l’identifiant de cette application.</translation>
+    </message>
+    <message>
+        <source>Unable to block this application.</source>
+        <translation>Impossible de bloquer cette application.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
+        <translation>Norv ne peut pas se bloquer lui-même ni son propre assistant, sinon il ne pourrait plus rien débloquer.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::DomainListView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::MissingExtensionNotice</name>
+    <message>
+        <source>Norv cannot block websites in %1</source>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <translation>Norv ne peut pas bloquer de sites web dans %1</translation>
+    </message>
+    <message>
+        <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <translation>%1 fonctionne sans l&apos;extension de Norv : quittez puis rouvrez %1 pour que Norv puisse y bloquer des sites web.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::PrivateWindowNotice</name>
+    <message>
+        <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
+        <translation>Les sites restent ouverts dans les fenêtres privées de %1. Pour les y bloquer aussi, ouvrez about:addons, choisissez Norv et réglez «&#xa0;Exécution dans les fenêtres privées&#xa0;» sur Autoriser.</translation>
+    </message>
+    <message>
+        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
+        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez «&#xa0;Autoriser en mode navigation privée&#xa0;». %1 désactive alors Norv jusqu’à son redémarrage&#xa0;: faites-le avant une session, puis redémarrez %1.</translation>
+    </message>
+    <message>
+        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
+        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez «&#xa0;Autoriser en mode navigation privée&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Private windows are not blocked</source>
+        <translation>Les fenêtres privées ne sont pas bloquées</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsiteBlocker</name>
+    <message>
+        <source>Some sites cannot be blocked for the whole system.</source>
+        <translation>Certains sites ne peuvent pas être bloqués pour tout le système.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsiteCategoriesView</name>
+    <message>
+        <source>Block all websites</source>
+        <translation>Bloquer tous les sites web</translation>
+    </message>
+    <message>
+        <source>Every website except the allowed ones, whatever the categories.</source>
+        <translation>Tous les sites web sauf ceux autorisés, quelles que soient les catégories.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n site web</numerusform>
+            <numerusform>%n sites web</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Streaming websites</source>
+        <translation>Sites de streaming</translation>
+    </message>
+    <message>
+        <source>Gaming websites</source>
+        <translation>Sites de jeux</translation>
+    </message>
+    <message>
+        <source>Shopping websites</source>
+        <translation>Sites d’achat</translation>
+    </message>
+    <message>
+        <source>Social networks</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Adult content websites</source>
+        <translation>Sites pour adultes</translation>
+    </message>
+    <message>
+        <source>Dating websites</source>
+        <translation>Sites de rencontre</translation>
+    </message>
+    <message>
+        <source>Messaging websites</source>
+        <translation>Sites de messagerie</translation>
+    </message>
+    <message>
+        <source>Music streaming websites</source>
+        <translation>Sites de streaming musical</translation>
+    </message>
+    <message>
+        <source>News websites</source>
+        <translation>Sites d’actualités</translation>
+    </message>
+    <message>
+        <source>Gambling websites</source>
+        <translation>Sites de jeux d’argent</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsitesBlockerSettingsView</name>
+    <message>
+        <source>Changes take effect once applied.</source>
+        <translation>Les modifications prennent effet une fois appliquées.</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Appliquer les modifications</translation>
+    </message>
+    <message>
+        <source>Block websites</source>
+        <translation>Bloquer des sites web</translation>
+    </message>
+    <message>
+        <source>Norv watches the browsers and blocks the websites below.</source>
+        <translation>Norv surveille les navigateurs et bloque les sites web ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Block websites at system level</source>
+        <translation>Bloquer les sites web au niveau du système</translation>
+    </message>
+    <message>
+        <source>Websites are blocked for the whole system, even when the app is closed.</source>
+        <translation>Les sites web sont bloqués pour tout le système, même lorsque l’application est fermée.</translation>
+    </message>
+    <message>
+        <source>Use a custom blocking page</source>
+        <translation>Utiliser une page de blocage personnalisée</translation>
+    </message>
+    <message>
+        <source>Blocked websites show an HTML file of your choice.</source>
+        <translation>Les sites web bloqués affichent un fichier HTML de votre choix.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
+        <translation>Saisissez un domaine (p. ex. %1) ou une URL (p. ex. %2)</translation>
+    </message>
+    <message>
+        <source>Enter a domain or URL to allow</source>
+        <translation>Saisissez un domaine ou une URL à autoriser</translation>
+    </message>
+    <message>
+        <source>Blocked domain or URL</source>
+        <translation>Domaine ou URL bloqué</translation>
+    </message>
+    <message>
+        <source>Allowed domain or URL</source>
+        <translation>Domaine ou URL autorisé</translation>
+    </message>
+    <message>
+        <source>Add a domain or URL</source>
+        <translation>Ajouter un domaine ou une URL</translation>
+    </message>
+    <message>
+        <source>Add an allowed domain or URL</source>
+        <translation>Ajouter un domaine ou une URL autorisés</translation>
+    </message>
+    <message>
+        <source>Website categories</source>
+        <translation>Catégories de sites web</translation>
+    </message>
+    <message>
+        <source>Choose any categories of websites to block.</source>
+        <translation>Choisissez les catégories de sites web à bloquer.</translation>
+    </message>
+    <message>
+        <source>Blocking in the browsers</source>
+        <translation>Blocage dans les navigateurs</translation>
+    </message>
+    <message>
+        <source>Blocked domains and URLs</source>
+        <translation>Domaines et URL bloqués</translation>
+    </message>
+    <message>
+        <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
+        <translation>Bloquez des domaines entiers (p. ex. %1) ou des URL précises (p. ex. %2).</translation>
+    </message>
+    <message>
+        <source>Allowed domains and URLs</source>
+        <translation>Domaines et URL autorisés</translation>
+    </message>
+    <message>
+        <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
+        <translation>Les domaines ou URL de cette liste ne sont jamais bloqués, même lorsque la liste ci-dessus ou une catégorie choisie les mentionne.</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Aucun fichier choisi</translation>
+    </message>
+    <message>
+        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
+        <translation>Chromium affiche «&#xa0;Géré par votre organisation&#xa0;», car Norv y installe son extension au moyen d’une règle.</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
+        <translation>Les navigateurs l’affichent sans ses scripts&#xa0;; ses images et ses styles doivent se trouver dans le fichier ou sur le Web.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
+        <translation>
+            <numerusform>%n entrée n’a pas pu être bloquée dans %1. Le blocage au niveau du système bloque tout de même son site.</numerusform>
+            <numerusform>%n entrées n’ont pas pu être bloquées dans %1. Le blocage au niveau du système bloque tout de même leurs sites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1.</source>
+        <translation>
+            <numerusform>%n entrée n’a pas pu être bloquée dans %1.</numerusform>
+            <numerusform>%n entrées n’ont pas pu être bloquées dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please enter a domain or URL of at most %1 characters.</source>
+        <translation>Veuillez saisir un domaine ou une URL de %1 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain (e.g., %1) or URL.</source>
+        <translation>Veuillez saisir un domaine valide (p. ex. %1) ou une URL.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::BreakImageSelector</name>
+    <message>
+        <source>Remove image</source>
+        <translation>Retirer l’image</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Image d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>Choisir une image…</translation>
+    </message>
+</context>
+<context>
     <name>norv::breaks::BreakManager</name>
     <message>
         <source>It&apos;s time to take a break</source>
@@ -382,30 +862,50 @@
     </message>
 </context>
 <context>
-    <name>norv::vision::CameraClientError</name>
+    <name>norv::breaks::BreaksSettingsView</name>
     <message>
-        <source>Camera Access Required</source>
-        <translation>Accès à la caméra requis</translation>
+        <source>Take breaks</source>
+        <translation>Faire des pauses</translation>
     </message>
     <message>
-        <source>Unable to access your camera</source>
-        <translation>Impossible d’accéder à votre caméra</translation>
+        <source>Break duration</source>
+        <translation>Durée de la pause</translation>
     </message>
     <message>
-        <source>An unknown error occurred</source>
-        <translation>Une erreur inconnue s’est produite</translation>
+        <source>Time between breaks</source>
+        <translation>Temps entre les pauses</translation>
     </message>
     <message>
-        <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
-        <translation>Norv a besoin d’accéder à votre caméra. Veuillez autoriser l’accès à la caméra dans les paramètres de votre système.</translation>
+        <source>Mode</source>
+        <translation>Mode</translation>
     </message>
     <message>
-        <source>Norv can&apos;t access your camera because your camera is restricted.</source>
-        <translation>Norv ne peut pas accéder à votre caméra, car son accès est restreint.</translation>
+        <source>Wait while Do Not Disturb is on</source>
+        <translation>Attendre tant que « Ne pas déranger » est activé</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
-        <translation>Norv n’a pas pu obtenir l’état d’autorisation de votre caméra.</translation>
+        <source>Wait while a window is full screen</source>
+        <translation>Attendre tant qu’une fenêtre est en plein écran</translation>
+    </message>
+    <message>
+        <source>A presentation, a film or a game.</source>
+        <translation>Une présentation, un film ou un jeu.</translation>
+    </message>
+    <message>
+        <source>Wait during calls</source>
+        <translation>Attendre pendant les appels</translation>
+    </message>
+    <message>
+        <source>While another app uses the camera or the microphone.</source>
+        <translation>Tant qu’une autre application utilise la caméra ou le micro.</translation>
+    </message>
+    <message>
+        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
+        <translation>Une pause prévue à ce moment-là arrive ensuite, après un court préavis, et jamais plus d’une demi-heure en retard.</translation>
+    </message>
+    <message>
+        <source>While you are busy</source>
+        <translation>Quand vous êtes occupé</translation>
     </message>
 </context>
 <context>
@@ -461,89 +961,6 @@
     <message>
         <source>It&apos;s time to take a break and relax your eyes.</source>
         <translation>C’est l’heure de faire une pause et de reposer vos yeux.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureAlertManager</name>
-    <message>
-        <source>Poor posture detected</source>
-        <translation>Mauvaise posture détectée</translation>
-    </message>
-    <message>
-        <source>Sit up straight and adjust your posture.</source>
-        <translation>Redressez-vous et corrigez votre posture.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureMonitoringBlockingView</name>
-    <message>
-        <source>Poor posture detected</source>
-        <translation>Mauvaise posture détectée</translation>
-    </message>
-    <message>
-        <source>Please sit up straight and adjust your posture to dismiss this window.</source>
-        <translation>Veuillez vous redresser et corriger votre posture pour fermer cette fenêtre.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureMonitoringVideoProcessing</name>
-    <message>
-        <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
-        <translation>Inclinez l’écran vers vous ou reculez-vous&#xa0;: vos épaules sont hors du champ de la caméra.</translation>
-    </message>
-    <message>
-        <source>Norv can&apos;t use the camera.</source>
-        <translation>Norv ne peut pas utiliser la caméra.</translation>
-    </message>
-    <message>
-        <source>Go to Settings</source>
-        <translation>Ouvrir les paramètres</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>No camera could be started.</source>
-        <translation>Aucune caméra n’a pu être démarrée.</translation>
-    </message>
-    <message>
-        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
-        <translation>La caméra semble avoir bougé depuis votre calibrage. Redressez-vous, puis choisissez Recalibrer.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::PostureReminderManager</name>
-    <message>
-        <source>Mind your posture</source>
-        <translation>Attention à votre posture</translation>
-    </message>
-    <message>
-        <source>Sit up straight and adjust your posture.</source>
-        <translation>Redressez-vous et corrigez votre posture.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::posture::VisionProblemReporter</name>
-    <message>
-        <source>Norv couldn&apos;t load its posture models.</source>
-        <translation>Norv n’a pas pu charger ses modèles de posture.</translation>
-    </message>
-    <message>
-        <source>Posture monitoring unavailable</source>
-        <translation>Surveillance de la posture indisponible</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
-        <translation>Norv n’a pas pu charger ses modèles de posture&#xa0;; la surveillance de la posture est donc désactivée.</translation>
-    </message>
-    <message>
-        <source>Exercise breaks unavailable</source>
-        <translation>Pauses d’exercice indisponibles</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
-        <translation>Norv n’a pas pu charger son modèle d’exercice&#xa0;; les pauses d’exercice se déroulent donc comme des pauses normales.</translation>
     </message>
 </context>
 <context>
@@ -614,427 +1031,6 @@
     <message>
         <source>Norv encountered an error while trying to turn off your computer.</source>
         <translation>Norv a rencontré une erreur en essayant d’éteindre votre ordinateur.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::DeepWorkSessionScheduler</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Une erreur s’est produite.</translation>
-    </message>
-    <message>
-        <source>Norv was unable to start your work session</source>
-        <translation>Norv n’a pas pu démarrer votre session de travail</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::DeepWorkSessionsManager</name>
-    <message>
-        <source>Do you want to start the next session?</source>
-        <translation>Voulez-vous démarrer la session suivante&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The next session will start immediately.</source>
-        <translation>La session suivante démarrera immédiatement.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::MissingExtensionNotice</name>
-    <message>
-        <source>Norv cannot block websites in %1</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
-        <translation>Norv ne peut pas bloquer de sites web dans %1</translation>
-    </message>
-    <message>
-        <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
-        <translation>%1 fonctionne sans l&apos;extension de Norv : quittez puis rouvrez %1 pour que Norv puisse y bloquer des sites web.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::PrivateWindowNotice</name>
-    <message>
-        <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
-        <translation>Les sites restent ouverts dans les fenêtres privées de %1. Pour les y bloquer aussi, ouvrez about:addons, choisissez Norv et réglez «&#xa0;Exécution dans les fenêtres privées&#xa0;» sur Autoriser.</translation>
-    </message>
-    <message>
-        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
-        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez «&#xa0;Autoriser en mode navigation privée&#xa0;». %1 désactive alors Norv jusqu’à son redémarrage&#xa0;: faites-le avant une session, puis redémarrez %1.</translation>
-    </message>
-    <message>
-        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
-        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez «&#xa0;Autoriser en mode navigation privée&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Private windows are not blocked</source>
-        <translation>Les fenêtres privées ne sont pas bloquées</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show again</source>
-        <translation>Ne plus afficher</translation>
-    </message>
-</context>
-<context>
-    <name>norv::curfew::ShutdownReminderNotificationView</name>
-    <message>
-        <source>It&apos;s time to disconnect</source>
-        <translation>C’est l’heure de décrocher</translation>
-    </message>
-    <message numerus="yes">
-        <source>Your computer will shut down in %n second(s).</source>
-        <translation>
-            <numerusform>Votre ordinateur s’éteindra dans %n seconde.</numerusform>
-            <numerusform>Votre ordinateur s’éteindra dans %n secondes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Your computer will not shut down. %1</source>
-        <translation>Votre ordinateur ne s’éteindra pas. %1</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsiteBlocker</name>
-    <message>
-        <source>Some sites cannot be blocked for the whole system.</source>
-        <translation>Certains sites ne peuvent pas être bloqués pour tout le système.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::linux::PackageManagerUpdater</name>
-    <message>
-        <source>Updates come from your package manager</source>
-        <translation>Les mises à jour viennent de votre gestionnaire de paquets</translation>
-    </message>
-    <message>
-        <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
-        <translation>Norv est installé et mis à jour par le gestionnaire de paquets de votre système. Utilisez votre outil de mise à jour des logiciels pour obtenir la dernière version.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::AccountView</name>
-    <message>
-        <source>Sign out</source>
-        <translation>Se déconnecter</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddAllowanceListView</name>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>e.g., Social media</source>
-        <translation>p. ex. Réseaux sociaux</translation>
-    </message>
-    <message>
-        <source>List name</source>
-        <translation>Nom de la liste</translation>
-    </message>
-    <message>
-        <source>Website to add</source>
-        <translation>Site web à ajouter</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>No websites added yet</source>
-        <translation>Aucun site web ajouté pour l’instant</translation>
-    </message>
-    <message>
-        <source>Websites</source>
-        <translation>Sites web</translation>
-    </message>
-    <message>
-        <source>Daily allowance</source>
-        <translation>Quota quotidien</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddAllowanceListViewModel</name>
-    <message>
-        <source>Edit website list</source>
-        <translation>Modifier la liste de sites web</translation>
-    </message>
-    <message>
-        <source>Add website list allowance</source>
-        <translation>Ajouter un quota pour une liste de sites web</translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation>Enregistrer les modifications</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>This website is already in the list.</source>
-        <translation>Ce site web figure déjà dans la liste.</translation>
-    </message>
-    <message>
-        <source>Please enter a list name.</source>
-        <translation>Veuillez saisir un nom de liste.</translation>
-    </message>
-    <message>
-        <source>Please add at least one website.</source>
-        <translation>Veuillez ajouter au moins un site web.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddWebsiteAllowanceView</name>
-    <message>
-        <source>Add website allowance</source>
-        <translation>Ajouter un quota de site web</translation>
-    </message>
-    <message>
-        <source>Website domain</source>
-        <translation>Domaine du site web</translation>
-    </message>
-    <message>
-        <source>Daily allowance</source>
-        <translation>Quota quotidien</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
-    <message>
-        <source>Please enter a valid URL or domain.</source>
-        <translation>Veuillez saisir une URL ou un domaine valide.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceInput</name>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Heures</translation>
-    </message>
-    <message>
-        <source>e.g., %1</source>
-        <translation>p. ex. %1</translation>
-    </message>
-    <message>
-        <source>Please enter a valid domain (e.g., %1).</source>
-        <translation>Veuillez saisir un domaine valide (p. ex. %1).</translation>
-    </message>
-    <message>
-        <source>Please enter a valid number.</source>
-        <translation>Veuillez saisir un nombre valide.</translation>
-    </message>
-    <message>
-        <source>Allowance must be greater than 0.</source>
-        <translation>Le quota doit être supérieur à 0.</translation>
-    </message>
-    <message>
-        <source>Allowance can&apos;t exceed 24 hours.</source>
-        <translation>Le quota ne peut pas dépasser 24 heures.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceListRow</name>
-    <message>
-        <source>Show websites</source>
-        <translation>Afficher les sites web</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Hide websites</source>
-        <translation>Masquer les sites web</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceRows</name>
-    <message>
-        <source>Allowance: %1 min</source>
-        <translation>Quota&#xa0;: %1 min</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n website(s)</source>
-        <translation>
-            <numerusform>%n site web</numerusform>
-            <numerusform>%n sites web</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Quantité</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Quota quotidien, quantité</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Quota quotidien, unité</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedAppRow</name>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedApplicationsSettingsView</name>
-    <message>
-        <source>Block applications</source>
-        <translation>Bloquer des applications</translation>
-    </message>
-    <message>
-        <source>Norv ends the applications below whenever they start.</source>
-        <translation>Norv ferme les applications ci-dessous dès qu’elles démarrent.</translation>
-    </message>
-    <message>
-        <source>Block applications at system level</source>
-        <translation>Bloquer les applications au niveau du système</translation>
-    </message>
-    <message>
-        <source>Applications stay blocked even when Norv is closed.</source>
-        <translation>Les applications restent bloquées même lorsque Norv est fermé.</translation>
-    </message>
-    <message>
-        <source>Blocked applications</source>
-        <translation>Applications bloquées</translation>
-    </message>
-    <message>
-        <source>No blocked applications</source>
-        <translation>Aucune application bloquée</translation>
-    </message>
-    <message>
-        <source>Add an application</source>
-        <translation>Ajouter une application</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Une erreur s’est produite.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv n’a pas pu obtenir l’identifiant de cette application.</translation>
-    </message>
-    <message>
-        <source>Unable to block this application.</source>
-        <translation>Impossible de bloquer cette application.</translation>
-    </message>
-    <message>
-        <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
-        <translation>Norv ne peut pas se bloquer lui-même ni son propre assistant, sinon il ne pourrait plus rien débloquer.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::breaks::BreakImageSelector</name>
-    <message>
-        <source>Remove image</source>
-        <translation>Retirer l’image</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Image d’arrière-plan</translation>
-    </message>
-    <message>
-        <source>Choose image…</source>
-        <translation>Choisir une image…</translation>
-    </message>
-</context>
-<context>
-    <name>norv::breaks::BreaksSettingsView</name>
-    <message>
-        <source>Take breaks</source>
-        <translation>Faire des pauses</translation>
-    </message>
-    <message>
-        <source>Break duration</source>
-        <translation>Durée de la pause</translation>
-    </message>
-    <message>
-        <source>Time between breaks</source>
-        <translation>Temps entre les pauses</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Wait while Do Not Disturb is on</source>
-        <translation>Attendre tant que « Ne pas déranger » est activé</translation>
-    </message>
-    <message>
-        <source>Wait while a window is full screen</source>
-        <translation>Attendre tant qu’une fenêtre est en plein écran</translation>
-    </message>
-    <message>
-        <source>A presentation, a film or a game.</source>
-        <translation>Une présentation, un film ou un jeu.</translation>
-    </message>
-    <message>
-        <source>Wait during calls</source>
-        <translation>Attendre pendant les appels</translation>
-    </message>
-    <message>
-        <source>While another app uses the camera or the microphone.</source>
-        <translation>Tant qu’une autre application utilise la caméra ou le micro.</translation>
-    </message>
-    <message>
-        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
-        <translation>Une pause prévue à ce moment-là arrive ensuite, après un court préavis, et jamais plus d’une demi-heure en retard.</translation>
-    </message>
-    <message>
-        <source>While you are busy</source>
-        <translation>Quand vous êtes occupé</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::ClockFace</name>
-    <message>
-        <source>Time</source>
-        <translation>Heure</translation>
     </message>
 </context>
 <context>
@@ -1111,259 +1107,214 @@
     </message>
 </context>
 <context>
-    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
+    <name>norv::curfew::ShutdownReminderNotificationView</name>
     <message>
-        <source>No deep work sessions</source>
-        <translation>Aucune session de travail en profondeur</translation>
+        <source>It&apos;s time to disconnect</source>
+        <translation>C’est l’heure de décrocher</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n second(s).</source>
+        <translation>
+            <numerusform>Votre ordinateur s’éteindra dans %n seconde.</numerusform>
+            <numerusform>Votre ordinateur s’éteindra dans %n secondes.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>A session is a stretch of focused work with its own breaks and blocking.</source>
-        <translation>Une session est une période de travail concentré avec ses propres pauses et blocages.</translation>
+        <source>Your computer will not shut down. %1</source>
+        <translation>Votre ordinateur ne s’éteindra pas. %1</translation>
+    </message>
+</context>
+<context>
+    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Autoriser…</translation>
     </message>
     <message>
-        <source>While a session runs, Norv’s other features pause.</source>
-        <translation>Pendant une session, les autres fonctionnalités de Norv sont suspendues.</translation>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
-        <source>Good to know</source>
-        <translation>Bon à savoir</translation>
+        <source>Norv needs your permission</source>
+        <translation>Norv a besoin de votre autorisation</translation>
     </message>
     <message>
-        <source>New session</source>
-        <translation>Nouvelle session</translation>
+        <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
+        <translation>Norv a besoin de votre autorisation pour fonctionner en arrière-plan afin de bloquer au niveau du système l’accès aux sites web et aux applications qui vous distraient, de redémarrer automatiquement s’il est forcé à quitter et de faire respecter les couvre-feux.</translation>
     </message>
     <message>
-        <source>Another session is running</source>
-        <translation>Une autre session est en cours</translation>
+        <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
+        <translation>Vos données restent privées — Norv ne suit que les plantages, à des fins de débogage, et ne suit aucune de vos données. Tout se fait localement, sur votre ordinateur.</translation>
     </message>
     <message>
-        <source>A break is running</source>
-        <translation>Une pause est en cours</translation>
+        <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
+        <translation>Choisissez Autoriser… et le système vous demandera une seule fois le mot de passe d’un administrateur. Dès lors, le service d’arrière-plan de Norv démarre avec votre ordinateur.</translation>
     </message>
     <message>
-        <source>Delete session?</source>
-        <translation>Supprimer la session&#xa0;?</translation>
+        <source>Privacy policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>norv::daemonlink::DaemonManager</name>
+    <message>
+        <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
+        <translation>Le service d’arrière-plan de Norv est désactivé. Activez-le dans les paramètres de Norv, Général, «&#xa0;Fonctionner en arrière-plan&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
+        <translation>Le service d’arrière-plan de Norv ne répond pas. Redémarrez l’ordinateur, ou réinstallez Norv si le problème persiste.</translation>
+    </message>
+    <message>
+        <source>Turn on the background service?</source>
+        <translation>Activer le service d’arrière-plan&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
+        <translation>Norv a besoin de son service d’arrière-plan pour bloquer les sites web et les applications à votre demande. Le système vous demandera le mot de passe d’un administrateur.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
+        <source>Couldn&apos;t turn on the background service</source>
+        <translation>Impossible d’activer le service d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
+        <translation>Le service d’arrière-plan de Norv n’est pas installé sur cet ordinateur. Réinstallez Norv, puis réactivez le service dans les paramètres généraux.</translation>
+    </message>
+    <message>
+        <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
+        <translation>Norv n’a pas pu joindre systemd, le gestionnaire de services du système, qui active son service d’arrière-plan. Réessayez dans les paramètres généraux une fois systemd lancé&#xa0;; le blocage au niveau du système en a besoin.</translation>
+    </message>
+    <message>
+        <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
+        <translation>Le système n’a pas donné l’autorisation. Choisissez à nouveau Autoriser… et saisissez le mot de passe d’un administrateur lorsque le système le demande.</translation>
+    </message>
+    <message>
+        <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
+        <translation>Le système n’a pas pu démarrer le service d’arrière-plan de Norv. Réessayez dans les paramètres généraux&#xa0;; si l’échec persiste, redémarrez votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>En êtes-vous sûr&#xa0;?</translation>
+    </message>
+    <message>
+        <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
+        <translation>Si vous empêchez Norv de fonctionner en arrière-plan, il perdra certaines de ses fonctionnalités. Pas d’inquiétude, vous pourrez le réactiver plus tard dans les paramètres généraux de Norv.</translation>
+    </message>
+    <message>
+        <source>Let Norv run in background</source>
+        <translation>Laisser Norv fonctionner en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Don&apos;t let Norv run in background</source>
+        <translation>Ne pas laisser Norv fonctionner en arrière-plan</translation>
     </message>
 </context>
 <context>
-    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
+    <name>norv::linux::PackageManagerUpdater</name>
     <message>
-        <source>An error occurred.</source>
-        <translation>Une erreur s’est produite.</translation>
+        <source>Updates come from your package manager</source>
+        <translation>Les mises à jour viennent de votre gestionnaire de paquets</translation>
     </message>
     <message>
-        <source>Norv was unable to load your sessions.</source>
-        <translation>Norv n’a pas pu charger vos sessions.</translation>
-    </message>
-    <message>
-        <source>Unable to start this session.</source>
-        <translation>Impossible de démarrer cette session.</translation>
-    </message>
-    <message>
-        <source>This session is already active.</source>
-        <translation>Cette session est déjà active.</translation>
-    </message>
-    <message>
-        <source>Norv is unable to start the session.</source>
-        <translation>Norv ne parvient pas à démarrer la session.</translation>
-    </message>
-    <message>
-        <source>Unable to save the session.</source>
-        <translation>Impossible d’enregistrer la session.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t save your session because an error occurred.</source>
-        <translation>Norv n’a pas pu enregistrer votre session en raison d’une erreur.</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session.</source>
-        <translation>Impossible de supprimer la session.</translation>
-    </message>
-    <message>
-        <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
-        <translation>Vous ne pouvez pas supprimer une session active. Attendez la fin de la session avant de la supprimer.</translation>
-    </message>
-    <message>
-        <source>Unable to delete this session.</source>
-        <translation>Impossible de supprimer cette session.</translation>
-    </message>
-    <message>
-        <source>Norv couldn&apos;t delete this session because an error occurred.</source>
-        <translation>Norv n’a pas pu supprimer cette session en raison d’une erreur.</translation>
+        <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
+        <translation>Norv est installé et mis à jour par le gestionnaire de paquets de votre système. Utilisez votre outil de mise à jour des logiciels pour obtenir la dernière version.</translation>
     </message>
 </context>
 <context>
-    <name>norv::blocking::DomainListView</name>
+    <name>norv::onboarding::OnboardingSlides</name>
     <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
+        <source>Welcome to Norv</source>
+        <translation>Bienvenue dans Norv</translation>
+    </message>
+    <message>
+        <source>Stay focused. Work better.
+Your new productivity companion.</source>
+        <translation>Restez concentré. Travaillez mieux.
+Votre nouveau compagnon de productivité.</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>Focused work blocks with all distractions removed.</source>
+        <translation>Des plages de travail concentré, sans aucune distraction.</translation>
+    </message>
+    <message>
+        <source>Scheduled breaks</source>
+        <translation>Pauses planifiées</translation>
+    </message>
+    <message>
+        <source>Automatic reminders to rest your eyes and stretch.</source>
+        <translation>Des rappels automatiques pour reposer vos yeux et vous étirer.</translation>
+    </message>
+    <message>
+        <source>Curfew</source>
+        <translation>Couvre-feu</translation>
+    </message>
+    <message>
+        <source>Set a shutdown time to disconnect and recharge.</source>
+        <translation>Fixez une heure d’arrêt pour décrocher et recharger vos batteries.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Surveillance de la posture</translation>
+    </message>
+    <message>
+        <source>Camera alerts when you slouch or push your head forward.</source>
+        <translation>La caméra vous alerte lorsque vous vous avachissez ou avancez la tête.</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>Quotas</translation>
+    </message>
+    <message>
+        <source>Give yourself limited time on distracting websites.</source>
+        <translation>Accordez-vous un temps limité sur les sites web qui vous distraient.</translation>
+    </message>
+    <message>
+        <source>Highly configurable</source>
+        <translation>Hautement configurable</translation>
+    </message>
+    <message>
+        <source>Tailor every detail to match the way you work.</source>
+        <translation>Adaptez chaque détail à votre façon de travailler.</translation>
+    </message>
+    <message>
+        <source>Built for focus</source>
+        <translation>Conçu pour la concentration</translation>
+    </message>
+    <message>
+        <source>Everything you need to build healthier work habits.</source>
+        <translation>Tout ce qu’il faut pour adopter des habitudes de travail plus saines.</translation>
     </message>
 </context>
 <context>
-    <name>norv::settings::FeedbackView</name>
+    <name>norv::onboarding::OnboardingView</name>
     <message>
-        <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
-        <translation>Partagez vos idées et suggestions, ou signalez-nous un problème. Pour recevoir une réponse, écrivez à l’assistance par courriel.</translation>
+        <source>Back</source>
+        <translation>Précédent</translation>
     </message>
     <message>
-        <source>Feedback</source>
-        <translation>Commentaires</translation>
+        <source>Next</source>
+        <translation>Suivant</translation>
     </message>
     <message>
-        <source>Send</source>
-        <translation>Envoyer</translation>
+        <source>Get started</source>
+        <translation>Commencer</translation>
     </message>
     <message>
-        <source>Feedback sent. Thank you!</source>
-        <translation>Commentaires envoyés. Merci&#xa0;!</translation>
-    </message>
-    <message>
-        <source>%1 / %2</source>
-        <extracomment>Characters written out of the most a message may hold, as &quot;120 / 10,000&quot;.</extracomment>
-        <translation>%1 / %2</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::FeedbackViewModel</name>
-    <message>
-        <source>Failed to send feedback: %1</source>
-        <translation>Échec de l’envoi des commentaires&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Please enter your feedback before sending.</source>
-        <translation>Veuillez saisir vos commentaires avant l’envoi.</translation>
-    </message>
-    <message>
-        <source>Feedback must be %1 characters or less.</source>
-        <translation>Les commentaires ne doivent pas dépasser %1 caractères.</translation>
-    </message>
-    <message>
-        <source>An error occurred. Please contact us at %1.</source>
-        <translation>Une erreur s’est produite. Veuillez nous contacter à l’adresse %1.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::GeneralSettingsView</name>
-    <message>
-        <source>Allow</source>
-        <translation>Autoriser</translation>
-    </message>
-    <message>
-        <source>Allow Norv to run in the background</source>
-        <translation>Autoriser Norv à fonctionner en arrière-plan</translation>
-    </message>
-    <message>
-        <source>● Running</source>
-        <translation>● Actif</translation>
-    </message>
-    <message>
-        <source>Run in the background</source>
-        <translation>Fonctionner en arrière-plan</translation>
-    </message>
-    <message>
-        <source>Norv runs in the background to block distractions and keep the curfew, even when the app is closed.</source>
-        <translation>Norv fonctionne en arrière-plan pour bloquer les distractions et faire respecter le couvre-feu, même lorsque l’application est fermée.</translation>
-    </message>
-    <message>
-        <source>Start at login</source>
-        <translation>Démarrer à l’ouverture de session</translation>
-    </message>
-    <message>
-        <source>Norv starts when you log in.</source>
-        <translation>Norv démarre lorsque vous ouvrez une session.</translation>
-    </message>
-    <message>
-        <source>Restart when quit</source>
-        <translation>Redémarrer après fermeture</translation>
-    </message>
-    <message>
-        <source>Norv starts again when it is quit or ended. This can&apos;t be changed while a deep work session runs. Norv must run in the background for this.</source>
-        <translation>Norv redémarre lorsqu’il est quitté ou arrêté. Ce réglage ne peut pas être modifié pendant une session de travail en profondeur. Norv doit pour cela fonctionner en arrière-plan.</translation>
-    </message>
-    <message>
-        <source>Reset settings</source>
-        <translation>Réinitialiser les paramètres</translation>
-    </message>
-    <message>
-        <source>Reset all settings</source>
-        <translation>Réinitialiser tous les paramètres</translation>
-    </message>
-    <message>
-        <source>This can’t be undone.</source>
-        <translation>Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Caméra</translation>
-    </message>
-    <message>
-        <source>The camera used during breaks and for posture monitoring.</source>
-        <translation>La caméra utilisée pendant les pauses et pour la surveillance de la posture.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Assistance</translation>
-    </message>
-    <message>
-        <source>No camera found</source>
-        <translation>Aucune caméra trouvée</translation>
-    </message>
-</context>
-<context>
-    <name>norv::settings::GeneralSettingsViewModel</name>
-    <message>
-        <source>An error occurred.</source>
-        <translation>Une erreur s’est produite.</translation>
-    </message>
-    <message>
-        <source>An unknown error occurred. Please try again.</source>
-        <translation>Une erreur inconnue s’est produite. Veuillez réessayer.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::LoginView</name>
-    <message>
-        <source>Sign in</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Enter your email</source>
-        <translation>Saisissez votre adresse électronique</translation>
-    </message>
-    <message>
-        <source>Enter your password</source>
-        <translation>Saisissez votre mot de passe</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Adresse électronique</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-</context>
-<context>
-    <name>norv::account::LoginViewModel</name>
-    <message>
-        <source>An error has occurred.</source>
-        <translation>Une erreur s’est produite.</translation>
-    </message>
-    <message>
-        <source>This account does not exist.</source>
-        <translation>Ce compte n’existe pas.</translation>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1322,140 @@
     <message>
         <source>Welcome to Norv</source>
         <translation>Bienvenue dans Norv</translation>
+    </message>
+</context>
+<context>
+    <name>norv::onboarding::SessionCells</name>
+    <message>
+        <source>Website and app blocking</source>
+        <translation>Blocage des sites web et des applications</translation>
+    </message>
+    <message>
+        <source>Block any website or app during your session.</source>
+        <translation>Bloquez n’importe quel site web ou application pendant votre session.</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to take a break soon</source>
+        <translation>Bientôt l’heure de faire une pause</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Pauses</translation>
+    </message>
+    <message>
+        <source>Automatic breaks built into your session. Get reminded before your breaks start.</source>
+        <translation>Des pauses automatiques intégrées à votre session. Recevez un rappel avant le début de vos pauses.</translation>
+    </message>
+    <message>
+        <source>See the remaining time at a glance at the edge of the screen.</source>
+        <translation>Voyez le temps restant d’un coup d’œil au bord de l’écran.</translation>
+    </message>
+    <message>
+        <source>Focus mode</source>
+        <translation>Mode concentration</translation>
+    </message>
+    <message>
+        <source>Locked in until it ends.</source>
+        <translation>Verrouillée jusqu’à la fin.</translation>
+    </message>
+    <message>
+        <source>Auto-start</source>
+        <translation>Démarrage automatique</translation>
+    </message>
+    <message>
+        <source>Starts on a schedule.</source>
+        <translation>Démarre selon un horaire.</translation>
+    </message>
+    <message>
+        <source>Configurable</source>
+        <translation>Configurable</translation>
+    </message>
+    <message>
+        <source>Each session your way.</source>
+        <translation>Chaque session à votre façon.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break will start in %n second(s).</source>
+        <translation>
+            <numerusform>Votre pause commence dans %n seconde.</numerusform>
+            <numerusform>Votre pause commence dans %n secondes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::panes::ScreenDialogs</name>
+    <message>
+        <source>Select HTML file for custom redirect page</source>
+        <translation>Sélectionner un fichier HTML pour la page de redirection personnalisée</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>Fichiers HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>Choose a background image</source>
+        <translation>Choisir une image d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose an image file to use as the background during eye relief breaks</source>
+        <translation>Choisissez un fichier image à utiliser comme arrière-plan pendant les pauses de repos des yeux</translation>
+    </message>
+    <message>
+        <source>Select Application to Block</source>
+        <translation>Sélectionner l’application à bloquer</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquer</translation>
+    </message>
+</context>
+<context>
+    <name>norv::panes::SettingsChange</name>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>La modification n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Your settings would grow larger than Norv can keep (%1 MiB). Remove some entries, such as blocked websites, and try again.</source>
+        <translation>Vos paramètres dépasseraient la taille que Norv peut conserver (%1 Mio). Supprimez quelques entrées, par exemple des sites web bloqués, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Une erreur s’est produite.</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred.</source>
+        <translation>Une erreur inconnue s’est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureAlertManager</name>
+    <message>
+        <source>Poor posture detected</source>
+        <translation>Mauvaise posture détectée</translation>
+    </message>
+    <message>
+        <source>Sit up straight and adjust your posture.</source>
+        <translation>Redressez-vous et corrigez votre posture.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureMonitoringBlockingView</name>
+    <message>
+        <source>Poor posture detected</source>
+        <translation>Mauvaise posture détectée</translation>
+    </message>
+    <message>
+        <source>Please sit up straight and adjust your posture to dismiss this window.</source>
+        <translation>Veuillez vous redresser et corriger votre posture pour fermer cette fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1572,38 +1657,191 @@
     </message>
 </context>
 <context>
-    <name>norv::panes::ScreenDialogs</name>
+    <name>norv::posture::PostureMonitoringVideoProcessing</name>
     <message>
-        <source>Select HTML file for custom redirect page</source>
-        <translation>Sélectionner un fichier HTML pour la page de redirection personnalisée</translation>
+        <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
+        <translation>Inclinez l’écran vers vous ou reculez-vous&#xa0;: vos épaules sont hors du champ de la caméra.</translation>
     </message>
     <message>
-        <source>HTML files (*.html)</source>
-        <translation>Fichiers HTML (*.html)</translation>
+        <source>Norv can&apos;t use the camera.</source>
+        <translation>Norv ne peut pas utiliser la caméra.</translation>
     </message>
     <message>
-        <source>Choose a background image</source>
-        <translation>Choisir une image d’arrière-plan</translation>
+        <source>Go to Settings</source>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
-        <source>Choose</source>
-        <translation>Choisir</translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
-        <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+        <source>No camera could be started.</source>
+        <translation>Aucune caméra n’a pu être démarrée.</translation>
     </message>
     <message>
-        <source>Choose an image file to use as the background during eye relief breaks</source>
-        <translation>Choisissez un fichier image à utiliser comme arrière-plan pendant les pauses de repos des yeux</translation>
+        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
+        <translation>La caméra semble avoir bougé depuis votre calibrage. Redressez-vous, puis choisissez Recalibrer.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::PostureReminderManager</name>
+    <message>
+        <source>Mind your posture</source>
+        <translation>Attention à votre posture</translation>
     </message>
     <message>
-        <source>Select Application to Block</source>
-        <translation>Sélectionner l’application à bloquer</translation>
+        <source>Sit up straight and adjust your posture.</source>
+        <translation>Redressez-vous et corrigez votre posture.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::posture::VisionProblemReporter</name>
+    <message>
+        <source>Norv couldn&apos;t load its posture models.</source>
+        <translation>Norv n’a pas pu charger ses modèles de posture.</translation>
     </message>
     <message>
-        <source>Block</source>
-        <translation>Bloquer</translation>
+        <source>Posture monitoring unavailable</source>
+        <translation>Surveillance de la posture indisponible</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
+        <translation>Norv n’a pas pu charger ses modèles de posture&#xa0;; la surveillance de la posture est donc désactivée.</translation>
+    </message>
+    <message>
+        <source>Exercise breaks unavailable</source>
+        <translation>Pauses d’exercice indisponibles</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
+        <translation>Norv n’a pas pu charger son modèle d’exercice&#xa0;; les pauses d’exercice se déroulent donc comme des pauses normales.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::ClockFace</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionScheduler</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Une erreur s’est produite.</translation>
+    </message>
+    <message>
+        <source>Norv was unable to start your work session</source>
+        <translation>Norv n’a pas pu démarrer votre session de travail</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsManager</name>
+    <message>
+        <source>Do you want to start the next session?</source>
+        <translation>Voulez-vous démarrer la session suivante&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The next session will start immediately.</source>
+        <translation>La session suivante démarrera immédiatement.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
+    <message>
+        <source>No deep work sessions</source>
+        <translation>Aucune session de travail en profondeur</translation>
+    </message>
+    <message>
+        <source>A session is a stretch of focused work with its own breaks and blocking.</source>
+        <translation>Une session est une période de travail concentré avec ses propres pauses et blocages.</translation>
+    </message>
+    <message>
+        <source>While a session runs, Norv’s other features pause.</source>
+        <translation>Pendant une session, les autres fonctionnalités de Norv sont suspendues.</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Bon à savoir</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Nouvelle session</translation>
+    </message>
+    <message>
+        <source>Another session is running</source>
+        <translation>Une autre session est en cours</translation>
+    </message>
+    <message>
+        <source>A break is running</source>
+        <translation>Une pause est en cours</translation>
+    </message>
+    <message>
+        <source>Delete session?</source>
+        <translation>Supprimer la session&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation>Une erreur s’est produite.</translation>
+    </message>
+    <message>
+        <source>Norv was unable to load your sessions.</source>
+        <translation>Norv n’a pas pu charger vos sessions.</translation>
+    </message>
+    <message>
+        <source>Unable to start this session.</source>
+        <translation>Impossible de démarrer cette session.</translation>
+    </message>
+    <message>
+        <source>This session is already active.</source>
+        <translation>Cette session est déjà active.</translation>
+    </message>
+    <message>
+        <source>Norv is unable to start the session.</source>
+        <translation>Norv ne parvient pas à démarrer la session.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session.</source>
+        <translation>Impossible d’enregistrer la session.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t save your session because an error occurred.</source>
+        <translation>Norv n’a pas pu enregistrer votre session en raison d’une erreur.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session.</source>
+        <translation>Impossible de supprimer la session.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
+        <translation>Vous ne pouvez pas supprimer une session active. Attendez la fin de la session avant de la supprimer.</translation>
+    </message>
+    <message>
+        <source>Unable to delete this session.</source>
+        <translation>Impossible de supprimer cette session.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t delete this session because an error occurred.</source>
+        <translation>Norv n’a pas pu supprimer cette session en raison d’une erreur.</translation>
     </message>
 </context>
 <context>
@@ -1964,22 +2202,128 @@
     </message>
 </context>
 <context>
-    <name>norv::panes::SettingsChange</name>
+    <name>norv::settings::FeedbackView</name>
     <message>
-        <source>The change could not be saved.</source>
-        <translation>La modification n’a pas pu être enregistrée.</translation>
+        <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
+        <translation>Partagez vos idées et suggestions, ou signalez-nous un problème. Pour recevoir une réponse, écrivez à l’assistance par courriel.</translation>
     </message>
     <message>
-        <source>Your settings would grow larger than Norv can keep (%1 MiB). Remove some entries, such as blocked websites, and try again.</source>
-        <translation>Vos paramètres dépasseraient la taille que Norv peut conserver (%1 Mio). Supprimez quelques entrées, par exemple des sites web bloqués, puis réessayez.</translation>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Feedback sent. Thank you!</source>
+        <translation>Commentaires envoyés. Merci&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>Characters written out of the most a message may hold, as &quot;120 / 10,000&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::FeedbackViewModel</name>
+    <message>
+        <source>Failed to send feedback: %1</source>
+        <translation>Échec de l’envoi des commentaires&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Please enter your feedback before sending.</source>
+        <translation>Veuillez saisir vos commentaires avant l’envoi.</translation>
+    </message>
+    <message>
+        <source>Feedback must be %1 characters or less.</source>
+        <translation>Les commentaires ne doivent pas dépasser %1 caractères.</translation>
+    </message>
+    <message>
+        <source>An error occurred. Please contact us at %1.</source>
+        <translation>Une erreur s’est produite. Veuillez nous contacter à l’adresse %1.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::GeneralSettingsView</name>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Allow Norv to run in the background</source>
+        <translation>Autoriser Norv à fonctionner en arrière-plan</translation>
+    </message>
+    <message>
+        <source>● Running</source>
+        <translation>● Actif</translation>
+    </message>
+    <message>
+        <source>Run in the background</source>
+        <translation>Fonctionner en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Norv runs in the background to block distractions and keep the curfew, even when the app is closed.</source>
+        <translation>Norv fonctionne en arrière-plan pour bloquer les distractions et faire respecter le couvre-feu, même lorsque l’application est fermée.</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Démarrer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Norv starts when you log in.</source>
+        <translation>Norv démarre lorsque vous ouvrez une session.</translation>
+    </message>
+    <message>
+        <source>Restart when quit</source>
+        <translation>Redémarrer après fermeture</translation>
+    </message>
+    <message>
+        <source>Norv starts again when it is quit or ended. This can&apos;t be changed while a deep work session runs. Norv must run in the background for this.</source>
+        <translation>Norv redémarre lorsqu’il est quitté ou arrêté. Ce réglage ne peut pas être modifié pendant une session de travail en profondeur. Norv doit pour cela fonctionner en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Réinitialiser les paramètres</translation>
+    </message>
+    <message>
+        <source>Reset all settings</source>
+        <translation>Réinitialiser tous les paramètres</translation>
+    </message>
+    <message>
+        <source>This can’t be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>The camera used during breaks and for posture monitoring.</source>
+        <translation>La caméra utilisée pendant les pauses et pour la surveillance de la posture.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Aucune caméra trouvée</translation>
+    </message>
+</context>
+<context>
+    <name>norv::settings::GeneralSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Une erreur s’est produite.</translation>
     </message>
     <message>
-        <source>An unknown error has occurred.</source>
-        <translation>Une erreur inconnue s’est produite.</translation>
+        <source>An unknown error occurred. Please try again.</source>
+        <translation>Une erreur inconnue s’est produite. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -2094,373 +2438,6 @@
     </message>
 </context>
 <context>
-    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
-    <message>
-        <source>Limit time on websites</source>
-        <translation>Limiter le temps passé sur les sites web</translation>
-    </message>
-    <message>
-        <source>Add a website</source>
-        <translation>Ajouter un site web</translation>
-    </message>
-    <message>
-        <source>Add a list</source>
-        <translation>Ajouter une liste</translation>
-    </message>
-    <message>
-        <source>No website allowances yet. Add a website to limit its daily use.</source>
-        <translation>Aucun quota de site web pour l’instant. Ajoutez un site web pour limiter son utilisation quotidienne.</translation>
-    </message>
-    <message>
-        <source>Websites</source>
-        <translation>Sites web</translation>
-    </message>
-    <message>
-        <source>No website lists yet. A list shares one allowance between its websites.</source>
-        <translation>Aucune liste de sites web pour l’instant. Une liste partage un même quota entre ses sites web.</translation>
-    </message>
-    <message>
-        <source>Website lists</source>
-        <translation>Listes de sites web</translation>
-    </message>
-    <message>
-        <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
-        <translation>Un quota est une limite de temps quotidienne pour un site web. Une fois le quota épuisé, le site web est bloqué jusqu’à minuit&#xa0;; chaque jour repart de zéro.</translation>
-    </message>
-    <message>
-        <source>How allowances work</source>
-        <translation>Fonctionnement des quotas</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsiteCategoriesView</name>
-    <message>
-        <source>Block all websites</source>
-        <translation>Bloquer tous les sites web</translation>
-    </message>
-    <message>
-        <source>Every website except the allowed ones, whatever the categories.</source>
-        <translation>Tous les sites web sauf ceux autorisés, quelles que soient les catégories.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n website(s)</source>
-        <translation>
-            <numerusform>%n site web</numerusform>
-            <numerusform>%n sites web</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Streaming websites</source>
-        <translation>Sites de streaming</translation>
-    </message>
-    <message>
-        <source>Gaming websites</source>
-        <translation>Sites de jeux</translation>
-    </message>
-    <message>
-        <source>Shopping websites</source>
-        <translation>Sites d’achat</translation>
-    </message>
-    <message>
-        <source>Social networks</source>
-        <translation>Réseaux sociaux</translation>
-    </message>
-    <message>
-        <source>Adult content websites</source>
-        <translation>Sites pour adultes</translation>
-    </message>
-    <message>
-        <source>Dating websites</source>
-        <translation>Sites de rencontre</translation>
-    </message>
-    <message>
-        <source>Messaging websites</source>
-        <translation>Sites de messagerie</translation>
-    </message>
-    <message>
-        <source>Music streaming websites</source>
-        <translation>Sites de streaming musical</translation>
-    </message>
-    <message>
-        <source>News websites</source>
-        <translation>Sites d’actualités</translation>
-    </message>
-    <message>
-        <source>Gambling websites</source>
-        <translation>Sites de jeux d’argent</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsitesBlockerSettingsView</name>
-    <message>
-        <source>Changes take effect once applied.</source>
-        <translation>Les modifications prennent effet une fois appliquées.</translation>
-    </message>
-    <message>
-        <source>Apply changes</source>
-        <translation>Appliquer les modifications</translation>
-    </message>
-    <message>
-        <source>Block websites</source>
-        <translation>Bloquer des sites web</translation>
-    </message>
-    <message>
-        <source>Norv watches the browsers and blocks the websites below.</source>
-        <translation>Norv surveille les navigateurs et bloque les sites web ci-dessous.</translation>
-    </message>
-    <message>
-        <source>Block websites at system level</source>
-        <translation>Bloquer les sites web au niveau du système</translation>
-    </message>
-    <message>
-        <source>Websites are blocked for the whole system, even when the app is closed.</source>
-        <translation>Les sites web sont bloqués pour tout le système, même lorsque l’application est fermée.</translation>
-    </message>
-    <message>
-        <source>Use a custom blocking page</source>
-        <translation>Utiliser une page de blocage personnalisée</translation>
-    </message>
-    <message>
-        <source>Blocked websites show an HTML file of your choice.</source>
-        <translation>Les sites web bloqués affichent un fichier HTML de votre choix.</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Choisir…</translation>
-    </message>
-    <message>
-        <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
-        <translation>Saisissez un domaine (p. ex. %1) ou une URL (p. ex. %2)</translation>
-    </message>
-    <message>
-        <source>Enter a domain or URL to allow</source>
-        <translation>Saisissez un domaine ou une URL à autoriser</translation>
-    </message>
-    <message>
-        <source>Blocked domain or URL</source>
-        <translation>Domaine ou URL bloqué</translation>
-    </message>
-    <message>
-        <source>Allowed domain or URL</source>
-        <translation>Domaine ou URL autorisé</translation>
-    </message>
-    <message>
-        <source>Add a domain or URL</source>
-        <translation>Ajouter un domaine ou une URL</translation>
-    </message>
-    <message>
-        <source>Add an allowed domain or URL</source>
-        <translation>Ajouter un domaine ou une URL autorisés</translation>
-    </message>
-    <message>
-        <source>Website categories</source>
-        <translation>Catégories de sites web</translation>
-    </message>
-    <message>
-        <source>Choose any categories of websites to block.</source>
-        <translation>Choisissez les catégories de sites web à bloquer.</translation>
-    </message>
-    <message>
-        <source>Blocking in the browsers</source>
-        <translation>Blocage dans les navigateurs</translation>
-    </message>
-    <message>
-        <source>Blocked domains and URLs</source>
-        <translation>Domaines et URL bloqués</translation>
-    </message>
-    <message>
-        <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
-        <translation>Bloquez des domaines entiers (p. ex. %1) ou des URL précises (p. ex. %2).</translation>
-    </message>
-    <message>
-        <source>Allowed domains and URLs</source>
-        <translation>Domaines et URL autorisés</translation>
-    </message>
-    <message>
-        <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
-        <translation>Les domaines ou URL de cette liste ne sont jamais bloqués, même lorsque la liste ci-dessus ou une catégorie choisie les mentionne.</translation>
-    </message>
-    <message>
-        <source>No file chosen</source>
-        <translation>Aucun fichier choisi</translation>
-    </message>
-    <message>
-        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
-        <translation>Chromium affiche «&#xa0;Géré par votre organisation&#xa0;», car Norv y installe son extension au moyen d’une règle.</translation>
-    </message>
-    <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Les navigateurs l’affichent sans ses scripts&#xa0;; ses images et ses styles doivent se trouver dans le fichier ou sur le Web.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
-    <message numerus="yes">
-        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
-        <translation>
-            <numerusform>%n entrée n’a pas pu être bloquée dans %1. Le blocage au niveau du système bloque tout de même son site.</numerusform>
-            <numerusform>%n entrées n’ont pas pu être bloquées dans %1. Le blocage au niveau du système bloque tout de même leurs sites.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries could not be blocked in %1.</source>
-        <translation>
-            <numerusform>%n entrée n’a pas pu être bloquée dans %1.</numerusform>
-            <numerusform>%n entrées n’ont pas pu être bloquées dans %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Please enter a domain or URL of at most %1 characters.</source>
-        <translation>Veuillez saisir un domaine ou une URL de %1 caractères au maximum.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid domain (e.g., %1) or URL.</source>
-        <translation>Veuillez saisir un domaine valide (p. ex. %1) ou une URL.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::OnboardingSlides</name>
-    <message>
-        <source>Welcome to Norv</source>
-        <translation>Bienvenue dans Norv</translation>
-    </message>
-    <message>
-        <source>Stay focused. Work better.
-Your new productivity companion.</source>
-        <translation>Restez concentré. Travaillez mieux.
-Votre nouveau compagnon de productivité.</translation>
-    </message>
-    <message>
-        <source>Sessions</source>
-        <translation>Sessions</translation>
-    </message>
-    <message>
-        <source>Focused work blocks with all distractions removed.</source>
-        <translation>Des plages de travail concentré, sans aucune distraction.</translation>
-    </message>
-    <message>
-        <source>Scheduled breaks</source>
-        <translation>Pauses planifiées</translation>
-    </message>
-    <message>
-        <source>Automatic reminders to rest your eyes and stretch.</source>
-        <translation>Des rappels automatiques pour reposer vos yeux et vous étirer.</translation>
-    </message>
-    <message>
-        <source>Curfew</source>
-        <translation>Couvre-feu</translation>
-    </message>
-    <message>
-        <source>Set a shutdown time to disconnect and recharge.</source>
-        <translation>Fixez une heure d’arrêt pour décrocher et recharger vos batteries.</translation>
-    </message>
-    <message>
-        <source>Posture monitoring</source>
-        <translation>Surveillance de la posture</translation>
-    </message>
-    <message>
-        <source>Camera alerts when you slouch or push your head forward.</source>
-        <translation>La caméra vous alerte lorsque vous vous avachissez ou avancez la tête.</translation>
-    </message>
-    <message>
-        <source>Allowances</source>
-        <translation>Quotas</translation>
-    </message>
-    <message>
-        <source>Give yourself limited time on distracting websites.</source>
-        <translation>Accordez-vous un temps limité sur les sites web qui vous distraient.</translation>
-    </message>
-    <message>
-        <source>Highly configurable</source>
-        <translation>Hautement configurable</translation>
-    </message>
-    <message>
-        <source>Tailor every detail to match the way you work.</source>
-        <translation>Adaptez chaque détail à votre façon de travailler.</translation>
-    </message>
-    <message>
-        <source>Built for focus</source>
-        <translation>Conçu pour la concentration</translation>
-    </message>
-    <message>
-        <source>Everything you need to build healthier work habits.</source>
-        <translation>Tout ce qu’il faut pour adopter des habitudes de travail plus saines.</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::OnboardingView</name>
-    <message>
-        <source>Back</source>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Commencer</translation>
-    </message>
-</context>
-<context>
-    <name>norv::onboarding::SessionCells</name>
-    <message>
-        <source>Website and app blocking</source>
-        <translation>Blocage des sites web et des applications</translation>
-    </message>
-    <message>
-        <source>Block any website or app during your session.</source>
-        <translation>Bloquez n’importe quel site web ou application pendant votre session.</translation>
-    </message>
-    <message>
-        <source>It&apos;s time to take a break soon</source>
-        <translation>Bientôt l’heure de faire une pause</translation>
-    </message>
-    <message>
-        <source>Breaks</source>
-        <translation>Pauses</translation>
-    </message>
-    <message>
-        <source>Automatic breaks built into your session. Get reminded before your breaks start.</source>
-        <translation>Des pauses automatiques intégrées à votre session. Recevez un rappel avant le début de vos pauses.</translation>
-    </message>
-    <message>
-        <source>See the remaining time at a glance at the edge of the screen.</source>
-        <translation>Voyez le temps restant d’un coup d’œil au bord de l’écran.</translation>
-    </message>
-    <message>
-        <source>Focus mode</source>
-        <translation>Mode concentration</translation>
-    </message>
-    <message>
-        <source>Locked in until it ends.</source>
-        <translation>Verrouillée jusqu’à la fin.</translation>
-    </message>
-    <message>
-        <source>Auto-start</source>
-        <translation>Démarrage automatique</translation>
-    </message>
-    <message>
-        <source>Starts on a schedule.</source>
-        <translation>Démarre selon un horaire.</translation>
-    </message>
-    <message>
-        <source>Configurable</source>
-        <translation>Configurable</translation>
-    </message>
-    <message>
-        <source>Each session your way.</source>
-        <translation>Chaque session à votre façon.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Your break will start in %n second(s).</source>
-        <translation>
-            <numerusform>Votre pause commence dans %n seconde.</numerusform>
-            <numerusform>Votre pause commence dans %n secondes.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>norv::shell::AlertManager</name>
     <message>
         <source>OK</source>
@@ -2514,6 +2491,33 @@ Votre nouveau compagnon de productivité.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>norv::vision::CameraClientError</name>
+    <message>
+        <source>Camera Access Required</source>
+        <translation>Accès à la caméra requis</translation>
+    </message>
+    <message>
+        <source>Unable to access your camera</source>
+        <translation>Impossible d’accéder à votre caméra</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred</source>
+        <translation>Une erreur inconnue s’est produite</translation>
+    </message>
+    <message>
+        <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
+        <translation>Norv a besoin d’accéder à votre caméra. Veuillez autoriser l’accès à la caméra dans les paramètres de votre système.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t access your camera because your camera is restricted.</source>
+        <translation>Norv ne peut pas accéder à votre caméra, car son accès est restreint.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
+        <translation>Norv n’a pas pu obtenir l’état d’autorisation de votre caméra.</translation>
     </message>
 </context>
 </TS>
