@@ -2177,6 +2177,21 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
         <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
         <translation>Möchtest du „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A session&apos;s length, short: hours and minutes.</extracomment>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A session&apos;s length in whole hours, short.</extracomment>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A session&apos;s length under an hour, short.</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
 </context>
 <context>
     <name>norv::sessions::SessionRemainingTimeView</name>

@@ -2177,6 +2177,21 @@ Votre nouveau compagnon de productivité.</translation>
         <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A session&apos;s length, short: hours and minutes.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>A session&apos;s length in whole hours, short.</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A session&apos;s length under an hour, short.</extracomment>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>norv::sessions::SessionRemainingTimeView</name>

@@ -241,7 +241,7 @@ void SessionRowView::setSession(const core::DeepWorkSession& session) {
     setAccessibleName(name);
     elideName();
   }
-  duration_->setText(QString::fromStdString(session.formattedDuration()));
+  duration_->setText(durationText(session.durationInSeconds));
   const auto specs = featurePills(session);
   const auto shown = pills();
   bool same = int(specs.size()) == shown.size();
