@@ -4,7 +4,8 @@
 //   large_text_shots --font-dpi 96 --desktop-points 13.75    the same through the desktop's font size
 //
 //   large_text_shots ... --language pseudo                  the pseudo-language, 40 % longer
-//   large_text_shots --font-dpi 96 --desktop-points 11 --language de   German at the usual size
+//   large_text_shots --font-dpi 96 --desktop-points 11 --language de   German at the usual size (its
+//                                          times and counts: LocaleFormatsTest.cpp)
 //   large_text_shots ... -reverse                           right to left (Qt's own option)
 //
 // Qt reads the font DPI before the application starts, so each look is a run of its own.
@@ -37,13 +38,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -238,76 +237,6 @@ TEST_P(LargeText, CountdownPanelShowsItsWholeText) {
   panel.show();
   ASSERT_NE(panel.panel(), nullptr);
   look(*panel.panel(), "countdown_panel");
-}
-
-QStringList labelTexts(const QWidget& root) {
-  QStringList texts;
-  for (const QLabel* label : root.findChildren<QLabel*>())
-    if (label->isVisibleTo(&root)) texts << label->text();
-  return texts;
-}
-
-// The German run writes times, weekdays and counts as German does: 24 hours, the week from Monday.
-TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
-  if (g_language != "de") GTEST_SKIP() << "a check of the German run";
-  EXPECT_EQ(ui::minutesText(1), QStringLiteral("1 Minute"));
-  EXPECT_EQ(ui::minutesText(5), QStringLiteral("5 Minuten"));
-
-  test::PaneFakes fakes;
-  settings::SettingsPanes panes(fakes.services());
-  settings::SettingsWindowController controller(
-      fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
-  QWidget* window = showSettingsWindow(controller);
-  ASSERT_NE(window, nullptr);
-  auto* view = window->findChild<settings::SettingsView*>();
-
-  view->select(settings::TabType::curfew);
-  settle();
-  QStringList hours;
-  for (const QComboBox* box : window->findChildren<QComboBox*>())
-    if (box->isVisibleTo(window) && box->count() == 24)
-      for (int i = 0; i < box->count(); ++i) hours << box->itemText(i);
-  ASSERT_FALSE(hours.isEmpty()) << "the curfew's hour pickers";
-  EXPECT_TRUE(hours.contains(QStringLiteral("18")));
-  EXPECT_FALSE(hours.join(u' ').contains(QStringLiteral("PM")));
-
-  view->select(settings::TabType::deepWorkSessions);
-  auto* sessions = window->findChild<sessions::DeepWorkSessionsSettingsView*>();
-  ASSERT_NE(sessions, nullptr);
-  sessions->addButton()->click();
-  ASSERT_NE(sessions->sheet(), nullptr);
-  sessions::SessionFormView* form = sessions->sheet()->form();
-  auto& model = form->model();
-  model.edit([](sessions::SessionFormState& s) {
-    s.scheduleSettings.isEnabled = true;
-    s.durationMinutes = 1;
-  });
-  model.setStartTime(18, 30);
-  model.setEndTime(21, 5);
-  settle();
-  EXPECT_TRUE(labelTexts(*form).contains(QStringLiteral("Minute")));
-  model.edit([](sessions::SessionFormState& s) { s.durationMinutes = 5; });
-  settle();
-  EXPECT_TRUE(labelTexts(*form).contains(QStringLiteral("Minuten")));
-
-  auto* start = form->findChild<QTimeEdit*>(QStringLiteral("start-time"));
-  auto* end = form->findChild<QTimeEdit*>(QStringLiteral("end-time"));
-  ASSERT_TRUE(start && end);
-  EXPECT_EQ(start->text(), QStringLiteral("18:30"));
-  EXPECT_EQ(end->text(), QStringLiteral("21:05"));
-
-  QStringList shortNames, fullNames;
-  for (const QAbstractButton* day : form->findChildren<QAbstractButton*>())
-    if (day->objectName().startsWith(QLatin1String("day-"))) {
-      shortNames << day->text();
-      fullNames << day->accessibleName();
-    }
-  // Short names as the locale data writes them ("Mo." here, "Mo" in some releases): Monday first.
-  QStringList shortStems;
-  for (const QString& name : shortNames) shortStems << name.left(2);
-  EXPECT_EQ(shortStems.join(u' '), QStringLiteral("Mo Di Mi Do Fr Sa So")) << shortNames.join(u' ').toStdString();
-  EXPECT_EQ(fullNames.join(u' '), QStringLiteral("Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag"));
-  sessions->sheet()->reject();
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, LargeText, ::testing::Values(Appearance::Light, Appearance::Dark),
