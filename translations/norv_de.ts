@@ -1364,7 +1364,7 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     </message>
     <message>
         <source>Locked in until it ends.</source>
-        <translation>Kein Abbruch bis zum Ende.</translation>
+        <translation>Fest bis zum Schluss.</translation>
     </message>
     <message>
         <source>Auto-start</source>
@@ -1380,7 +1380,7 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     </message>
     <message>
         <source>Each session your way.</source>
-        <translation>Jede Sitzung nach deinen Wünschen.</translation>
+        <translation>Sitzungen nach Wunsch.</translation>
     </message>
     <message numerus="yes">
         <source>Your break will start in %n second(s).</source>

@@ -1340,7 +1340,7 @@ Tu nuevo compañero de productividad.</translation>
     </message>
     <message>
         <source>Block any website or app during your session.</source>
-        <translation>Bloquea cualquier sitio web o aplicación durante tu sesión.</translation>
+        <translation>Bloquea cualquier sitio o app durante la sesión.</translation>
     </message>
     <message>
         <source>It&apos;s time to take a break soon</source>
@@ -1356,7 +1356,7 @@ Tu nuevo compañero de productividad.</translation>
     </message>
     <message>
         <source>See the remaining time at a glance at the edge of the screen.</source>
-        <translation>Consulta el tiempo restante de un vistazo en el borde de la pantalla.</translation>
+        <translation>Mira el tiempo restante de un vistazo en el borde de la pantalla.</translation>
     </message>
     <message>
         <source>Focus mode</source>
@@ -1364,7 +1364,7 @@ Tu nuevo compañero de productividad.</translation>
     </message>
     <message>
         <source>Locked in until it ends.</source>
-        <translation>Bloqueada hasta que termine.</translation>
+        <translation>Fija hasta el final.</translation>
     </message>
     <message>
         <source>Auto-start</source>
@@ -2471,11 +2471,11 @@ Tu nuevo compañero de productividad.</translation>
     <name>norv::shell::RemainingTimeCountdownPanelView</name>
     <message>
         <source>Session ends in</source>
-        <translation>La sesión termina en</translation>
+        <translation>Fin de sesión en</translation>
     </message>
     <message>
         <source>Break ends in</source>
-        <translation>El descanso termina en</translation>
+        <translation>Fin del descanso en</translation>
     </message>
 </context>
 <context>

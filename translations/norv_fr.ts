@@ -1340,7 +1340,7 @@ Votre nouveau compagnon de productivité.</translation>
     </message>
     <message>
         <source>Block any website or app during your session.</source>
-        <translation>Bloquez n’importe quel site web ou application pendant votre session.</translation>
+        <translation>Bloquez tout site ou application pendant la session.</translation>
     </message>
     <message>
         <source>It&apos;s time to take a break soon</source>
@@ -1368,7 +1368,7 @@ Votre nouveau compagnon de productivité.</translation>
     </message>
     <message>
         <source>Auto-start</source>
-        <translation>Démarrage automatique</translation>
+        <translation>Démarrage auto</translation>
     </message>
     <message>
         <source>Starts on a schedule.</source>
@@ -1380,7 +1380,7 @@ Votre nouveau compagnon de productivité.</translation>
     </message>
     <message>
         <source>Each session your way.</source>
-        <translation>Chaque session à votre façon.</translation>
+        <translation>Sessions sur mesure.</translation>
     </message>
     <message numerus="yes">
         <source>Your break will start in %n second(s).</source>
@@ -2471,11 +2471,11 @@ Votre nouveau compagnon de productivité.</translation>
     <name>norv::shell::RemainingTimeCountdownPanelView</name>
     <message>
         <source>Session ends in</source>
-        <translation>La session se termine dans</translation>
+        <translation>Fin de session dans</translation>
     </message>
     <message>
         <source>Break ends in</source>
-        <translation>La pause se termine dans</translation>
+        <translation>Fin de pause dans</translation>
     </message>
 </context>
 <context>

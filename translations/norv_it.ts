@@ -1367,11 +1367,11 @@ Il tuo nuovo compagno di produttività.</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation>Modalità concentrazione</translation>
+        <translation>Concentrazione</translation>
     </message>
     <message>
         <source>Locked in until it ends.</source>
-        <translation>Nessuna via d&apos;uscita fino alla fine.</translation>
+        <translation>Bloccato fino alla fine.</translation>
     </message>
     <message>
         <source>Auto-start</source>
@@ -1379,7 +1379,7 @@ Il tuo nuovo compagno di produttività.</translation>
     </message>
     <message>
         <source>Starts on a schedule.</source>
-        <translation>Parte secondo un programma.</translation>
+        <translation>Parte secondo programma.</translation>
     </message>
     <message>
         <source>Configurable</source>
@@ -2471,11 +2471,11 @@ Il tuo nuovo compagno di produttività.</translation>
     <name>norv::shell::RemainingTimeCountdownPanelView</name>
     <message>
         <source>Session ends in</source>
-        <translation>La sessione termina tra</translation>
+        <translation>Fine sessione tra</translation>
     </message>
     <message>
         <source>Break ends in</source>
-        <translation>La pausa termina tra</translation>
+        <translation>Fine pausa tra</translation>
     </message>
 </context>
 <context>

@@ -923,7 +923,7 @@
     <message numerus="yes">
         <source>Do &lt;b&gt;%n&lt;/b&gt; jumping jack(s) to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</source>
         <translation>
-            <numerusform>ジャンピングジャックを &lt;b&gt;%n&lt;/b&gt; 回行うとウィンドウが閉じます。または &lt;b&gt;%1&lt;/b&gt; お待ちください。</numerusform>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; 回ジャンピングジャックをするか、&lt;b&gt;%1&lt;/b&gt; 待つとウィンドウが閉じます。</numerusform>
         </translation>
     </message>
     <message>

@@ -1383,7 +1383,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Locked in until it ends.</source>
-        <translation>Без выхода до самого конца.</translation>
+        <translation>Без выхода до конца.</translation>
     </message>
     <message>
         <source>Auto-start</source>
@@ -1391,7 +1391,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Starts on a schedule.</source>
-        <translation>Начинается по расписанию.</translation>
+        <translation>По расписанию.</translation>
     </message>
     <message>
         <source>Configurable</source>
@@ -2485,11 +2485,11 @@ Your new productivity companion.</source>
     <name>norv::shell::RemainingTimeCountdownPanelView</name>
     <message>
         <source>Session ends in</source>
-        <translation>Сеанс закончится через</translation>
+        <translation>До конца сеанса</translation>
     </message>
     <message>
         <source>Break ends in</source>
-        <translation>Перерыв закончится через</translation>
+        <translation>До конца перерыва</translation>
     </message>
 </context>
 <context>

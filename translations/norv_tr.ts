@@ -2457,11 +2457,11 @@ Yeni verimlilik yol arkadaşınız.</translation>
     <name>norv::shell::RemainingTimeCountdownPanelView</name>
     <message>
         <source>Session ends in</source>
-        <translation>Oturumun bitimine kalan</translation>
+        <translation>Oturum sonuna</translation>
     </message>
     <message>
         <source>Break ends in</source>
-        <translation>Molanın bitimine kalan</translation>
+        <translation>Mola sonuna</translation>
     </message>
 </context>
 <context>

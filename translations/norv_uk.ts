@@ -1383,7 +1383,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Locked in until it ends.</source>
-        <translation>Без виходу до самого кінця.</translation>
+        <translation>Без виходу до кінця.</translation>
     </message>
     <message>
         <source>Auto-start</source>
@@ -1391,7 +1391,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Starts on a schedule.</source>
-        <translation>Починається за розкладом.</translation>
+        <translation>За розкладом.</translation>
     </message>
     <message>
         <source>Configurable</source>
@@ -2485,11 +2485,11 @@ Your new productivity companion.</source>
     <name>norv::shell::RemainingTimeCountdownPanelView</name>
     <message>
         <source>Session ends in</source>
-        <translation>Сеанс завершиться за</translation>
+        <translation>До кінця сеансу</translation>
     </message>
     <message>
         <source>Break ends in</source>
-        <translation>Перерва завершиться за</translation>
+        <translation>До кінця перерви</translation>
     </message>
 </context>
 <context>

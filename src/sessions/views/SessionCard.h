@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QBoxLayout;
 class QLabel;
 
 namespace norv::panes {
@@ -100,6 +101,7 @@ class SessionRowView : public QWidget {
   QString fullName_;
   QLabel* name_;
   QLabel* duration_;
+  QBoxLayout* top_;
   QWidget* pillBox_;
   QWidget* buttons_;
   QAbstractButton* edit_;
