@@ -59,7 +59,8 @@ bool readStat(const std::filesystem::path& dir, pid_t& parent, std::uint64_t& st
 }  // namespace
 
 std::optional<SupportedBrowser> supportedBrowser(std::string_view executable) {
-  if (executable == "firefox-esr") return SupportedBrowser{"Firefox", "Firefox ESR"};
+  // Named as its extension introduces itself, so a pane that names a browser by either says one name.
+  if (executable == "firefox-esr") return SupportedBrowser{"Firefox", "Firefox"};
   if (executable == "firefox" || executable == "firefox-bin") return SupportedBrowser{"Firefox", "Firefox"};
   if (executable == "chromium") return SupportedBrowser{"Chromium", "Chromium"};
   return std::nullopt;

@@ -336,7 +336,7 @@ TEST_F(Composition, BlockingInForceTellsWhichBrowsersRunWithoutTheExtension) {
 
   launch();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !server.shown.empty(); }));
-  EXPECT_EQ(summaries(), QStringList{"Norv cannot block websites in Firefox ESR"});
+  EXPECT_EQ(summaries(), QStringList{"Norv cannot block websites in Firefox"});
   EXPECT_EQ(d().browserExtensionCheck.browsersWithoutExtension().size(), 1u) << "the websites pane's check";
 
   proc.setUptime(proc.uptime() + 30);

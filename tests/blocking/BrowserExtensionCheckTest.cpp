@@ -59,7 +59,7 @@ TEST(BrowserExtensionCheck, NamesTheUsersMainBrowserProcessesThatRanLongEnoughWi
       {"Firefox ESR without the extension",
        {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"}},
        {},
-       {{100, "Firefox ESR"}}},
+       {{100, "Firefox"}}},
       {"Firefox ESR with it", {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"}}, {"Firefox"}, {}},
       {"Firefox ESR just started", {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr", .ageSeconds = 5}}, {}, {}},
       {"Firefox ESR of another user", {{.pid = 100, .exe = "", .comm = "firefox-esr", .uid = other}}, {}, {}},
@@ -76,20 +76,20 @@ TEST(BrowserExtensionCheck, NamesTheUsersMainBrowserProcessesThatRanLongEnoughWi
         {.pid = 201, .exe = kChromium, .comm = "chromium", .parent = 200},
         {.pid = 202, .exe = kChromium, .comm = "chromium", .parent = 201}},
        {},
-       {{100, "Firefox ESR"}, {200, "Chromium"}}},
+       {{100, "Firefox"}, {200, "Chromium"}}},
       {"two Firefox ESR profiles",
        {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"},
         {.pid = 300, .exe = kFirefoxEsr, .comm = "firefox-esr"}},
        {},
-       {{100, "Firefox ESR"}, {300, "Firefox ESR"}}},
+       {{100, "Firefox"}, {300, "Firefox"}}},
       {"known by its name alone (no executable link)",
        {{.pid = 100, .exe = "", .comm = "firefox-esr"}},
        {},
-       {{100, "Firefox ESR"}}},
+       {{100, "Firefox"}}},
       {"executable replaced by an upgrade",
        {{.pid = 100, .exe = std::string(kFirefoxEsr) + " (deleted)", .comm = "firefox-esr"}},
        {},
-       {{100, "Firefox ESR"}}},
+       {{100, "Firefox"}}},
       {"Mozilla's own Firefox",
        {{.pid = 100, .exe = "/opt/firefox/firefox", .comm = "firefox"}},
        {},
@@ -109,6 +109,16 @@ TEST(BrowserExtensionCheck, NamesTheUsersMainBrowserProcessesThatRanLongEnoughWi
     for (const auto& p : c.processes) check.proc.add(p);
     check.browsers.connected = c.connected;
     EXPECT_EQ(check.named(), c.named) << c.name;
+  }
+}
+
+// The websites pane names a browser by this check's name ("... is running without Norv's extension")
+// and by its extension's ("... could not be blocked in Firefox"): one browser, one name.
+TEST(BrowserExtensionCheck, NamesEachBrowserAsItsExtensionDoes) {
+  for (const char* executable : {"firefox-esr", "firefox", "firefox-bin", "chromium"}) {
+    const auto browser = linux::supportedBrowser(executable);
+    ASSERT_TRUE(browser) << executable;
+    EXPECT_EQ(browser->userName, browser->extensionName) << executable;
   }
 }
 
@@ -149,7 +159,7 @@ struct Notice : ::testing::Test {
 TEST_F(Notice, TellsOncePerBrowserProcessNowAndOnceMoreHalfAMinuteLater) {
   test::QtLogCapture log;
   const QString restartEsr =
-      "Firefox ESR is running without Norv's extension: quit and reopen Firefox ESR so Norv can block websites in it.";
+      "Firefox is running without Norv's extension: quit and reopen Firefox so Norv can block websites in it.";
   const QString restartChromium =
       "Chromium is running without Norv's extension: quit and reopen Chromium so Norv can block websites in it.";
   proc.add({.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"});
@@ -157,8 +167,8 @@ TEST_F(Notice, TellsOncePerBrowserProcessNowAndOnceMoreHalfAMinuteLater) {
 
   notice.blockingStarted();
   ASSERT_EQ(bodies(), std::vector<QString>{restartEsr}) << "Chromium has just started";
-  EXPECT_EQ(notifier.banners[0].title, "Norv cannot block websites in Firefox ESR");
-  EXPECT_TRUE(log.contains("Firefox ESR runs without Norv's extension (process 100): told the user to restart it"))
+  EXPECT_EQ(notifier.banners[0].title, "Norv cannot block websites in Firefox");
+  EXPECT_TRUE(log.contains("Firefox runs without Norv's extension (process 100): told the user to restart it"))
       << log.lines().join('\n').toStdString();
   notice.blockingStarted();
   EXPECT_EQ(bodies().size(), 1u) << "the same process again";

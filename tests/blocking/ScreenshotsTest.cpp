@@ -94,7 +94,7 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
 TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   struct FirefoxWithout : ports::IBrowserExtensionCheck {
     std::vector<ports::BrowserWithoutExtension> browsersWithoutExtension() override {
-      return {{.pid = 100, .startTicks = 1, .name = "Firefox ESR"}};
+      return {{.pid = 100, .startTicks = 1, .name = "Firefox"}};
     }
   } check;
   test::FakeBrowserControl browsers;
