@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -13,6 +16,8 @@
 
 #include "bench/BenchSupport.h"
 #include "vision/ExerciseChain.h"
+#include "vision/FaceDetector.h"
+#include "vision/KeypointModel.h"
 #include "vision/MatFrames.h"
 #include "vision/OnnxModel.h"
 
@@ -45,6 +50,26 @@ void measure(const char* name, const vision::ModelFolders& models, const cv::Mat
               1000.0 * frames / wall, cpu / frames, counter->predictions, bench::residentMiB());
 }
 
+// Where a frame's time goes with the real model: the keypoint model (on OpenCV's pool, as the
+// capture worker runs it, and on one thread) and the face cascade, each alone on the same frame.
+void breakdown(const vision::ModelFolders& models, const cv::Mat& frame) {
+  vision::KeypointModel keypoints(vision::modelFile(models, vision::kKeypointModelName));
+  vision::FaceDetector faces;
+  const auto time = [&](const char* name, int runs, const std::function<void()>& run) {
+    run();
+    const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
+    for (int i = 0; i < runs; ++i) run();
+    const double wall = (bench::wallMs() - wall0) / runs, cpu = (bench::processCpuMs() - cpu0) / runs;
+    std::printf("  %-44s %7.1f ms wall  %7.1f ms CPU a frame: at most %.0f frames/s\n", name, wall, cpu, 1000 / wall);
+  };
+  time("the keypoint model, OpenCV's pool", 20, [&] { keypoints.predict(frame); });
+  time("the face cascade", 20, [&] { faces.detect(frame); });
+  const int threads = cv::getNumThreads();
+  cv::setNumThreads(1);
+  time("the keypoint model, one thread", 10, [&] { keypoints.predict(frame); });
+  cv::setNumThreads(threads);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,11 +89,17 @@ int main(int argc, char** argv) {
   const auto real = bench::generateModels(true);
   measure("generated test models", tiny, frame, frames);
   measure("real-size models", real, frame, frames);
-  if (const auto built = bench::builtKeypointModel(); !built.empty())
+  if (const auto built = bench::builtKeypointModel(); !built.empty()) {
     measure("the real keypoint model, exercise rules", built.parent_path(), frame, frames);
-  else
+    breakdown(built.parent_path(), frame);
+  } else
     std::printf("the build did not make the real keypoint model: not measured\n");
   std::filesystem::remove_all(tiny);
   std::filesystem::remove_all(real);
-  std::printf("a camera gives 30 frames/s; the chain sees fewer when slower (the newest frame wins)\n");
+  double load[3] = {};
+  if (getloadavg(load, 3) == 3)
+    std::printf("load: %.2f %.2f %.2f on %u cores\n", load[0], load[1], load[2], std::thread::hardware_concurrency());
+  std::printf(
+      "goal: at least 30 frames/s with the real model (the camera's rate); the chain sees fewer when slower "
+      "(the newest frame wins)\n");
 }

@@ -1,21 +1,31 @@
 // Runs the app's posture or exercise code on a keypoint track instead of a camera.
 //
-//   pose_replay posture FILE          one line per scored frame: time slouching headForward posture
+//   pose_replay posture [--calibrate T]... [--keep] [--every-frame] FILE
+//       as the posture chain takes frames (one every 5 s, every 0.25 s while a calibration wants
+//       them): one line per frame taken, "time what slouching headForward posture" ("-" for no
+//       score; what: scored, nobody, calibrating, not-calibrated, turned-aside,
+//       shoulders-out-of-view, off-to-one-side, reframed), and a line per calibration event.
+//       --calibrate T: the user asks for a calibration at T seconds (Recalibrate); --keep: a
+//       calibration that is questioned is kept (Keep this pose), else dropped (Cancel);
+//       --every-frame: every frame of the track is taken.
 //   pose_replay exercise NAME FILE    one line per change: time activity count
 //
 // FILE: one frame a line, whitespace-separated: time in seconds, frame width and height in
 // pixels, then x, y, score of the 17 keypoints in the model's order (x and y fractions of the
 // frame). Lines starting with '#' are comments. NAME: "Jumping Jacks", "Burpees" or "Lunges".
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "vision/ExerciseRules.h"
 #include "vision/ExerciseTracker.h"
 #include "vision/PostureRules.h"
-#include "vision/PostureScoring.h"
 
 using namespace norv::vision;
 
@@ -47,9 +57,94 @@ bool readFrame(std::istream& in, Frame& frame, int& lineNumber) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: pose_replay posture FILE\n"
+               "usage: pose_replay posture [--calibrate T]... [--keep] [--every-frame] FILE\n"
                "       pose_replay exercise \"Jumping Jacks\"|Burpees|Lunges FILE\n");
   return 2;
+}
+
+const char* frameName(PostureRules::Frame frame) {
+  switch (frame) {
+    case PostureRules::Frame::scored:
+      return "scored";
+    case PostureRules::Frame::calibrating:
+      return "calibrating";
+    case PostureRules::Frame::notCalibrated:
+      return "not-calibrated";
+    case PostureRules::Frame::turnedAside:
+      return "turned-aside";
+    case PostureRules::Frame::shouldersOutOfView:
+      return "shoulders-out-of-view";
+    case PostureRules::Frame::offToOneSide:
+      return "off-to-one-side";
+    case PostureRules::Frame::reframed:
+      return "reframed";
+    case PostureRules::Frame::nobody:
+      break;
+  }
+  return "nobody";
+}
+
+const char* holdName(PostureCalibrationHold hold) {
+  switch (hold) {
+    case PostureCalibrationHold::notSeen:
+      return "not-seen";
+    case PostureCalibrationHold::notStill:
+      return "not-still";
+    case PostureCalibrationHold::shouldersOutOfView:
+      return "shoulders-out-of-view";
+    case PostureCalibrationHold::lookingAway:
+      return "looking-away";
+    case PostureCalibrationHold::none:
+      break;
+  }
+  return "none";
+}
+
+struct PostureOptions {
+  std::vector<double> calibrateAt;
+  bool keep = false;
+  bool everyFrame = false;
+};
+
+// As the posture chain and the calibration the user runs from the pane: the frames the chain
+// takes go to the rules whole (the rules gate them), and a calibration's outcome is taken,
+// questioned or failed as the pane does.
+int replayPosture(std::istream& in, const PostureOptions& options) {
+  PostureRules rules;
+  Frame frame;
+  int line = 0;
+  std::size_t asked = 0;
+  std::optional<double> taken;
+  while (readFrame(in, frame, line)) {
+    if (asked < options.calibrateAt.size() && frame.time >= options.calibrateAt[asked]) {
+      ++asked;
+      rules.startCalibration();
+      std::printf("%.3f calibration asked\n", frame.time);
+    }
+    const double interval = rules.wantsFrames() ? 0.25 : 5.0;
+    if (!options.everyFrame && taken && frame.time < *taken + interval - 1e-6) continue;
+    taken = frame.time;
+    const auto p = rules.predict(frame.keypoints, frame.width / frame.height);
+    if (rules.takeCalibrated()) std::printf("%.3f calibrated\n", frame.time);
+    if (const auto outcome = rules.takeCalibrationOutcome()) {
+      if (outcome->failure != PostureCalibrationHold::none) {
+        std::printf("%.3f calibration failed %s\n", frame.time, holdName(outcome->failure));
+      } else if (outcome->doubt != PostureCalibrationDoubt::none) {
+        const char* why = outcome->doubt == PostureCalibrationDoubt::headLow ? "head-low" : "head-forward";
+        std::printf("%.3f calibration questioned %s: %s\n", frame.time, why, options.keep ? "kept" : "dropped");
+        if (options.keep) rules.setCalibration(outcome->calibration);
+      } else {
+        std::printf("%.3f calibration taken\n", frame.time);
+        rules.setCalibration(outcome->calibration);
+      }
+    }
+    if (p)
+      std::printf("%.3f %s %.3f %.3f %.3f\n", frame.time, frameName(rules.lastFrame()), p->slouchingScore,
+                  p->headForwardScore, p->postureScore);
+    else
+      std::printf("%.3f %s - - -\n", frame.time, frameName(rules.lastFrame()));
+  }
+  return 0;
 }
 
 }  // namespace
@@ -57,7 +152,23 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 3) return usage();
   const std::string mode = argv[1];
-  const bool posture = mode == "posture" && argc == 3;
+  PostureOptions postureOptions;
+  if (mode == "posture") {
+    for (int i = 2; i + 1 < argc; ++i) {
+      const std::string arg = argv[i];
+      if (arg == "--calibrate" && i + 2 < argc) {
+        postureOptions.calibrateAt.push_back(std::atof(argv[++i]));
+      } else if (arg == "--keep") {
+        postureOptions.keep = true;
+      } else if (arg == "--every-frame") {
+        postureOptions.everyFrame = true;
+      } else {
+        return usage();
+      }
+    }
+    std::sort(postureOptions.calibrateAt.begin(), postureOptions.calibrateAt.end());
+  }
+  const bool posture = mode == "posture";
   const bool exercise = mode == "exercise" && argc == 4;
   if (!posture && !exercise) return usage();
   std::optional<WorkoutExercise> counted;
@@ -67,16 +178,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pose_replay: cannot read %s\n", argv[argc - 1]);
     return 1;
   }
+  if (posture) return replayPosture(in, postureOptions);
   Frame frame;
   int line = 0;
-  if (posture) {
-    // As the posture pipeline scores each frame it takes (no trained classifier ships).
-    PostureRules rules;
-    while (readFrame(in, frame, line))
-      if (const auto p = scorePosture(frame.keypoints, rules, frame.width / frame.height))
-        std::printf("%.3f %.3f %.3f %.3f\n", frame.time, p->slouchingScore, p->headForwardScore, p->postureScore);
-    return 0;
-  }
   // As the exercise pipeline follows the largest body of each frame.
   ExerciseTracker tracker(std::make_shared<ExerciseRules>());
   std::string activity;

@@ -1,28 +1,33 @@
-// What posture monitoring costs, with the keypoint model the build made: the CPU time of the
-// whole process per scored frame, the share of one core that is at one frame every 5 seconds,
-// and resident memory while monitoring. The frames go through the app's own posture chain
-// (its worker thread, its throttle on a manual clock), one frame per interval.
+// What posture monitoring costs, capture included, with the keypoint model the build made: the
+// app's own pipeline (the shared camera, the sampler that opens it for each sample, the posture
+// chain on its worker) runs on real timers for a stretch of wall time, and the whole process's CPU
+// over it is its share of one core. The camera is Qt Multimedia's player decoding a 1280x720
+// Motion-JPEG clip at 30 frames/s (what a webcam sends over USB), written here from a photo,
+// behind the same frame-source port and picture conversion as the camera: a V4L2 loopback device
+// cannot be made in a container. The sampler opens and closes it as it would the camera, and the
+// share of time it is open is the camera's duty cycle.
 //
-//   posture_bench [--frames N] [--gap-ms MS] [--pool] [--generated]
+//   posture_bench [--seconds S] [--pool] [--generated]
 //
-//   --frames N     frames scored (default 20, after 2 to warm up)
-//   --gap-ms MS    real time between frames (default 250): what the process spends while it
-//                  waits counts too, as it does between the app's frames
-//   --pool         also the model alone on OpenCV's thread pool, as the chain scored before
+//   --seconds S    wall time monitored (default 60: twelve samples)
+//   --pool         also the model alone on OpenCV's thread pool
 //   --generated    also the generated test models (tiny, and of the real model's size)
 #include <malloc.h>
 #include <stdlib.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMediaPlayer>
 #include <QTimer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -31,28 +36,29 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/ProcessMemory.h"
-#include "core/time/ManualClock.h"
-#include "vision/FramePublisher.h"
+#include "core/time/QtTimerFactory.h"
+#include "posture/PostureCameraSampler.h"
 #include "vision/KeypointModel.h"
-#include "vision/MatFrames.h"
 #include "vision/OnnxModel.h"
 #include "vision/PostureChain.h"
 #include "vision/PostureRules.h"
 #include "vision/PostureScoring.h"
+#include "vision/camera/CameraClient.h"
+#include "vision/camera/QtCameraFrameSource.h"
 
 using namespace norv;
 
 namespace {
 
 struct Options {
-  int frames = 20;
-  int gapMs = 250;
+  int seconds = 60;
   bool pool = false;
   bool generated = false;
 };
 
-const double kIntervalMs =
-    std::chrono::duration<double, std::milli>(vision::PostureMonitoringVideoProcessingChain::kFrameInterval).count();
+const char* const kPhoto = "/usr/share/doc/opencv-doc/examples/data/messi5.jpg";
+
+const double kIntervalMs = std::chrono::duration<double, std::milli>(vision::IPostureChain::kFrameInterval).count();
 
 double peakResidentMiB() {
   std::ifstream status("/proc/self/status");
@@ -80,119 +86,175 @@ void printMemory(const char* when) {
   std::printf("\n");
 }
 
-void printCpu(const char* name, double cpuMs, double wallMs, int frames) {
-  std::printf("  %-40s %7.2f ms CPU/frame %7.2f ms wall/frame   one frame every %.0f s: %.3f %% of one core\n", name,
-              cpuMs / frames, wallMs / frames, kIntervalMs / 1000, 100.0 * cpuMs / frames / kIntervalMs);
-}
-
-class Results final : public vision::PostureMonitoringVideoProcessingChainDelegate {
+// A webcam's stream: a Motion-JPEG clip the player decodes frame by frame, as long as it is open.
+class ClipCamera final : public vision::IVideoFrameSource {
  public:
-  void didPredictPosture(float, float, float) override {
-    ++scored;
-    waiting.quit();
+  explicit ClipCamera(const std::filesystem::path& clip) {
+    player_.setSource(QUrl::fromLocalFile(QString::fromStdString(clip.string())));
+    player_.setLoops(QMediaPlayer::Infinite);
+    player_.setVideoSink(&sink_);
+    QObject::connect(
+        &sink_, &QVideoSink::videoFrameChanged, &sink_,
+        [this](const QVideoFrame& frame) {
+          std::lock_guard lock(mutex_);
+          ++decoded_;
+          if (frameSink_)
+            frameSink_(vision::VideoFrame::deferred([frame] { return vision::QtCameraFrameSource::toPicture(frame); }));
+        },
+        Qt::DirectConnection);
   }
-  void didFail(const std::string& reason) override {
-    failure = reason;
-    waiting.quit();
+  void start(const std::string&, FrameSink sink) override {
+    {
+      std::lock_guard lock(mutex_);
+      frameSink_ = std::move(sink);
+    }
+    openedAt_ = bench::wallMs();
+    ++opens_;
+    player_.play();
   }
-  int scored = 0;
-  std::string failure;
-  QEventLoop waiting;
-  QTimer giveUp;  // a frame the rules cannot score
+  void stop() override {
+    {
+      std::lock_guard lock(mutex_);
+      frameSink_ = nullptr;
+    }
+    player_.stop();
+    openMs_ += bench::wallMs() - openedAt_;
+    openedAt_ = 0;
+  }
+  bool isRunning() const override { return openedAt_ > 0; }
+
+  double openMs() const { return openMs_ + (openedAt_ > 0 ? bench::wallMs() - openedAt_ : 0); }
+  int opens() const { return opens_; }
+  long decoded() {
+    std::lock_guard lock(mutex_);
+    return decoded_;
+  }
+
+ private:
+  QMediaPlayer player_;
+  QVideoSink sink_;
+  std::mutex mutex_;
+  FrameSink frameSink_;
+  long decoded_ = 0;
+  double openedAt_ = 0, openMs_ = 0;
+  int opens_ = 0;
 };
 
-// Scores one frame through the chain: the newest frame, taken at the next tick by the worker.
-bool scoreOne(core::ManualClock& clock, vision::FramePublisher& publisher, Results& results, const cv::Mat& picture) {
-  const int before = results.scored;
-  publisher.publish(vision::frameOf(picture));
-  clock.advance(std::chrono::duration_cast<std::chrono::milliseconds>(
-      vision::PostureMonitoringVideoProcessingChain::kFrameInterval));
-  results.giveUp.start(60'000);
-  results.waiting.exec();
-  results.giveUp.stop();
-  return results.scored > before;
-}
+struct DefaultSettings final : core::ILoadSettingsUseCase {
+  core::Settings execute() override { return core::Settings::defaults(); }
+};
 
-// The photo's own pose as the calibration, so that every frame is scored (the calibrating frames
-// of a new user are not).
-vision::PostureCalibration photoCalibration(const vision::ModelFolders& models, const cv::Mat& picture) {
-  vision::KeypointModel keypoints(vision::modelFile(models, vision::kKeypointModelName));
+class Scores final : public vision::PostureMonitoringVideoProcessingChainDelegate {
+ public:
+  void didPredictPosture(float, float, float) override { ++scored; }
+  void didFail(const std::string& reason) override { failure = reason; }
+  int scored = 0;
+  std::string failure;
+};
+
+// The photo's own pose as the calibration, so that every frame is scored.
+vision::PostureCalibration photoCalibration(vision::KeypointModel& keypoints, const cv::Mat& picture) {
   const auto m =
       vision::PostureRules::measure(keypoints.predict(picture), static_cast<double>(picture.cols) / picture.rows);
   vision::PostureCalibration calibration;
   if (m.view == vision::PostureRules::View::frontal)
     calibration.frontal = vision::PostureCalibration::Frontal{m.a, m.b, m.eyeSpan, m.eyeY, m.neck};
   if (m.view == vision::PostureRules::View::side) calibration.side = vision::PostureCalibration::Side{m.a, m.neck};
-  const char* view = m.view == vision::PostureRules::View::frontal ? "facing the camera"
-                     : m.view == vision::PostureRules::View::side  ? "side-on"
-                                                                   : "in no view the rules score";
-  std::printf("  the photo is seen %s\n", view);
   return calibration;
 }
 
-void measureChain(const vision::ModelFolders& models, const cv::Mat& picture, const Options& options) {
-  const auto calibration = photoCalibration(models, picture);
-  malloc_trim(0);
-  printMemory("before loading");
-  core::ManualClock clock;
-  vision::FramePublisher publisher;
-  Results results;
-  results.giveUp.setSingleShot(true);
-  QObject::connect(&results.giveUp, &QTimer::timeout, &results.waiting, &QEventLoop::quit);
-  vision::PostureMonitoringVideoProcessingChain chain(models, clock);
-  printMemory("model loaded");
-  chain.setDelegate(&results);
-  chain.setUpstreamFramePublisher(&publisher);
-  chain.setCalibration(calibration);
-  chain.startProcessing();
-  for (int i = 0; i < 2; ++i) scoreOne(clock, publisher, results, picture);  // warm-up
-  const double cpu0 = bench::processCpuMs();
-  double busyWall = 0;
-  int scored = 0;
-  for (int i = 0; i < options.frames; ++i) {
-    const double start = bench::wallMs();
-    scored += scoreOne(clock, publisher, results, picture) ? 1 : 0;
-    busyWall += bench::wallMs() - start;
-    std::this_thread::sleep_for(std::chrono::milliseconds(options.gapMs));
-  }
-  const double cpu = bench::processCpuMs() - cpu0;
-  if (scored != options.frames)
-    std::printf("  only %d of %d frames scored%s%s\n", scored, options.frames, results.failure.empty() ? "" : ": ",
-                results.failure.c_str());
-  printCpu("the posture chain (its worker thread)", cpu, busyWall, options.frames);
-  printMemory("while monitoring");
-  std::printf("  %-22s %6.1f MiB\n", "peak RSS so far", peakResidentMiB());
-  chain.stopProcessing();
+// A 1280x720 Motion-JPEG clip of the photo (make_webcam_clip), written into `folder`.
+std::filesystem::path writeClip(const std::filesystem::path& folder) {
+  const auto clip = folder / "webcam.avi";
+  const std::string command = std::string("'") + NORV_MAKE_WEBCAM_CLIP + "' '" + kPhoto + "' '" + clip.string() + "'";
+  if (std::system(command.c_str()) != 0) std::printf("  the clip could not be written\n");
+  return clip;
 }
 
-// The model alone on the calling thread, OpenCV spreading its loops over its pool.
-void measureModel(const char* name, const vision::ModelFolders& models, const cv::Mat& picture, int frames) {
+void measurePipeline(const vision::ModelFolders& models, const cv::Mat& picture, const Options& options) {
+  const auto folder = std::filesystem::temp_directory_path() / ("norv-posture-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto clip = writeClip(folder);
+  vision::PostureCalibration calibration;
+  {
+    vision::KeypointModel keypoints(vision::modelFile(models, vision::kKeypointModelName));
+    calibration = photoCalibration(keypoints, picture);
+  }
+  malloc_trim(0);
+  printMemory("before monitoring");
+  ClipCamera source(clip);
+  DefaultSettings settings;
+  vision::SharedCamera camera(source, settings);
+  vision::CameraClient client(camera);
+  core::QtTimerFactory timers;
+  Scores scores;
+  vision::PostureMonitoringVideoProcessingChain chain(models);
+  chain.setDelegate(&scores);
+  chain.setUpstreamFramePublisher(&client.framePublisher());
+  chain.setCalibration(calibration);
+  chain.startProcessing();
+  posture::PostureCameraSampler sampler(posture::PostureCameraSampler::Dependencies{
+      client,
+      timers,
+      nullptr,
+      [&chain] { return chain.takeFrame(); },
+      [](std::exception_ptr) { std::printf("  the clip could not be played\n"); },
+      {}});
+  printMemory("model loaded");
+  const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
+  double peak = 0;
+  QTimer memory;
+  QObject::connect(&memory, &QTimer::timeout, &memory, [&peak] { peak = std::max(peak, bench::residentMiB()); });
+  memory.start(1000);
+  sampler.start();
+  QTimer::singleShot(options.seconds * 1000, qApp, [] { QCoreApplication::quit(); });
+  QCoreApplication::exec();
+  sampler.stop();
+  const double cpu = bench::processCpuMs() - cpu0, wall = bench::wallMs() - wall0;
+  memory.stop();
+  std::printf("  %d s monitored: %d samples scored%s%s, the camera opened %d times, %ld frames decoded\n",
+              options.seconds, scores.scored, scores.failure.empty() ? "" : ", failed: ", scores.failure.c_str(),
+              source.opens(), source.decoded());
+  std::printf("  CPU, capture and decoding included: %.1f ms a sample, %.2f %% of one core (goal: at most 1 %%)\n",
+              scores.scored ? cpu / scores.scored : 0.0, 100.0 * cpu / wall);
+  std::printf("  the camera open %.1f %% of the time (%.0f ms a sample)\n", 100.0 * source.openMs() / wall,
+              source.opens() ? source.openMs() / source.opens() : 0.0);
+  printMemory("while monitoring");
+  std::printf("  %-22s %6.1f MiB (goal: at most 100 MiB), peak of the process %.1f MiB\n", "RSS at most", peak,
+              peakResidentMiB());
+  chain.stopProcessing();
+  std::filesystem::remove_all(folder);
+}
+
+// One inference on the calling thread, as the posture worker runs it: what bounds a sample.
+void measureInference(const vision::ModelFolders& models, const cv::Mat& picture, int frames, bool pool) {
   vision::KeypointModel keypoints(vision::modelFile(models, vision::kKeypointModelName));
-  auto classifier = vision::loadPostureClassifier(models);
+  const int threads = cv::getNumThreads();
+  if (!pool) cv::setNumThreads(1);
   for (int i = 0; i < 2; ++i) keypoints.predict(picture);
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
-  for (int i = 0; i < frames; ++i) {
-    auto points = keypoints.predict(picture);
-    points[vision::kLeftEye].score = points[vision::kRightEye].score = 0.9f;  // past the gate
-    classifier->predict(points, 16.0 / 9.0);
-  }
-  printCpu(name, bench::processCpuMs() - cpu0, bench::wallMs() - wall0, frames);
+  for (int i = 0; i < frames; ++i) keypoints.predict(picture);
+  const double cpu = bench::processCpuMs() - cpu0, wall = bench::wallMs() - wall0;
+  std::printf(
+      "  the keypoint model alone, %s: %.1f ms CPU, %.1f ms wall an inference: %.2f %% of one core at one "
+      "every %.0f s\n",
+      pool ? "OpenCV's pool" : "one thread", cpu / frames, wall / frames, 100.0 * cpu / frames / kIntervalMs,
+      kIntervalMs / 1000);
+  cv::setNumThreads(threads);
 }
 
 Options parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--frames" && i + 1 < argc) {
-      options.frames = std::max(1, std::atoi(argv[++i]));
-    } else if (arg == "--gap-ms" && i + 1 < argc) {
-      options.gapMs = std::max(0, std::atoi(argv[++i]));
+    if (arg == "--seconds" && i + 1 < argc) {
+      options.seconds = std::max(5, std::atoi(argv[++i]));
     } else if (arg == "--pool") {
       options.pool = true;
     } else if (arg == "--generated") {
       options.generated = true;
     } else {
-      std::fprintf(stderr, "usage: posture_bench [--frames N] [--gap-ms MS] [--pool] [--generated]\n");
+      std::fprintf(stderr, "usage: posture_bench [--seconds S] [--pool] [--generated]\n");
       std::exit(2);
     }
   }
@@ -203,11 +265,12 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
-  QCoreApplication app(argc, argv);
+  // The frames are made pictures as the app makes them, which wants a GUI application (no window).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   printLoad("at start");
   cv::Mat picture;
-  const QImage photo = QImage(QStringLiteral("/usr/share/doc/opencv-doc/examples/data/messi5.jpg"))
-                           .convertToFormat(QImage::Format_RGB888);
+  const QImage photo = QImage(QString::fromUtf8(kPhoto)).convertToFormat(QImage::Format_RGB888);
   if (!photo.isNull())
     cv::cvtColor(cv::Mat(photo.height(), photo.width(), CV_8UC3, const_cast<uchar*>(photo.constBits()),
                          static_cast<std::size_t>(photo.bytesPerLine())),
@@ -223,22 +286,22 @@ int main(int argc, char** argv) {
   if (built.empty()) {
     std::printf("the build did not make the real keypoint model: not measured\n");
   } else {
-    std::printf("the real keypoint model, 1280x720 frames, %d frames %d ms apart, OpenCV's pool %d threads\n",
-                options.frames, options.gapMs, cv::getNumThreads());
-    measureChain(built.parent_path(), picture, options);
-    printMemory("chain destroyed");
+    std::printf("the real keypoint model, a 1280x720 Motion-JPEG stream at 30 frames/s, a sample every %.0f s\n",
+                kIntervalMs / 1000);
+    measurePipeline(built.parent_path(), picture, options);
     malloc_trim(0);  // as the app does when monitoring stops
-    printMemory("memory given back");
-    if (options.pool) measureModel("the model alone on OpenCV's pool", built.parent_path(), picture, options.frames);
+    printMemory("monitoring stopped");
+    measureInference(built.parent_path(), picture, 10, false);
+    if (options.pool) measureInference(built.parent_path(), picture, 10, true);
   }
   if (options.generated) {
     const auto tiny = bench::generateModels(false);
     const auto real = bench::generateModels(true);
-    measureModel("generated test models, pool", tiny, picture, options.frames);
-    measureModel("real-size generated model (~1 G MAC), pool", real, picture, options.frames);
+    measureInference(tiny, picture, 10, true);
+    measureInference(real, picture, 10, true);
     std::filesystem::remove_all(tiny);
     std::filesystem::remove_all(real);
   }
   printLoad("at end");
-  std::printf("goal: under 2 %% of one core and under 150 MiB resident while monitoring\n");
+  std::printf("goal: at most 1 %% of one core with capture included, at most 100 MiB resident while monitoring\n");
 }

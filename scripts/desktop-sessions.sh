@@ -6,15 +6,18 @@
 #
 #   bash scripts/desktop-sessions.sh [gnome|kde]...        (both when none is named)
 #   bash scripts/desktop-sessions.sh tries [gnome|kde]...  the breaks' desktop forms tried for real:
-#     the idle source, Do Not Disturb holding a due break, the keyboard during a break, the status
-#     menu; a table of results, and screenshots in build/dev/test-output/desktop-sessions/tries-*/
-#     (TRIES="keyboard menu" runs only those of idle, do_not_disturb, keyboard, menu)
+#     the idle source, Do Not Disturb holding a due break, the keyboard during a break (begun with an
+#     editor typed in: a native Wayland window on GNOME), a film keeping the session awake, a
+#     laptop's sleep during a session, the status menu; a table of results, and screenshots in
+#     build/dev/test-output/desktop-sessions/tries-*/ (TRIES="keyboard menu" runs only those of
+#     idle, do_not_disturb, keyboard, film, sleep, menu)
 #
 # Needs (not in scripts/packages.txt; --no-install-recommends is enough): gnome-shell
 # gnome-shell-extension-appindicator gjs (the shell's banners run in it) kwin-x11 plasma-workspace
 # plasma-desktop breeze x11-apps x11-utils xdotool imagemagick libnotify-bin python3-gi; for the
-# tries also libfaketime (the app's clock moved on to make a break due) and xdg-desktop-portal-gnome
-# (GNOME's Do Not Disturb reaches apps through the settings portal).
+# tries also libfaketime (the app's clock moved on to make a break due), xdg-desktop-portal-gnome
+# (GNOME's Do Not Disturb reaches apps through the settings portal) and gnome-session-bin (its
+# gnome-session-inhibit, the film player's inhibitor on GNOME).
 # Each session has a temporary HOME and XDG folders, which the app shares (there it reads the
 # desktop's light or dark look, as in a real session), its own session bus (dbus-run-session) and,
 # for GNOME Shell, a bus standing for the system bus; the app gets a daemon socket where nothing

@@ -298,6 +298,33 @@
     </message>
 </context>
 <context>
+    <name>norv::app::ComposeHistory</name>
+    <message>
+        <source>Your history could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your history cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv could not open its history. Sessions and breaks go on as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norv::app::InForceController</name>
     <message>
         <source>An error occurred.</source>
@@ -407,6 +434,10 @@
         <source>Quit</source>
         <translation>إنهاء</translation>
     </message>
+    <message>
+        <source>Your week</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norv::app::StatusBarViewModel</name>
@@ -514,6 +545,18 @@
         <source>Something went wrong.</source>
         <translation>حدث خطأ ما.</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::BlockedAppRow</name>
@@ -583,12 +626,12 @@
     <name>norv::blocking::MissingExtensionNotice</name>
     <message>
         <source>Norv cannot block websites in %1</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>لا يستطيع Norv حظر المواقع في %1</translation>
     </message>
     <message>
         <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>يعمل %1 دون امتداد Norv: أغلق %1 وافتحه من جديد كي يستطيع Norv حظر المواقع فيه.</translation>
     </message>
 </context>
@@ -727,10 +770,6 @@
         <translation>تعرض المواقع المحظورة ملف HTML من اختيارك.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>تعرضها المتصفحات دون نصوصها البرمجية؛ يجب أن تكون صورها وأنماطها داخل الملف أو على الويب.</translation>
-    </message>
-    <message>
         <source>Choose…</source>
         <translation>اختيار…</translation>
     </message>
@@ -790,6 +829,14 @@
         <source>No file chosen</source>
         <translation>لم يُختر أي ملف</translation>
     </message>
+    <message>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom blocking page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
@@ -822,6 +869,11 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>أدخل نطاقًا صالحًا (مثلًا %1) أو عنوان URL.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -950,6 +1002,10 @@
     <message>
         <source>While you are busy</source>
         <translation>عندما تكون مشغولًا</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1327,418 @@
     </message>
 </context>
 <context>
+    <name>norv::history::YourWeekView</name>
+    <message>
+        <source>Earlier week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show as table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plots cannot be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show as plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the history to a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is older than: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What should be deleted? This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::history::YourWeekViewModel</name>
+    <message>
+        <source>Taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away from the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waited for Do Not Disturb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waited for a full-screen window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waited for a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished">%1 س %2 د</translation>
+    </message>
+    <message>
+        <source>For ever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Focused time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished">ساعات</translation>
+    </message>
+    <message>
+        <source>Focused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focused last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation type="unfinished">الاستراحات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n break(s) this week.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breaks were recorded this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture</source>
+        <translation type="unfinished">الوضعية</translation>
+    </message>
+    <message>
+        <source>Upright minutes, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes watched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upright, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strict windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture was not watched this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When slouching begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slouching began</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slouching began most often in the hour from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No slouching was recorded this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tried while blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">الاسم</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing blocked was tried this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most often tried: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website allowances</source>
+        <translation type="unfinished">حصص المواقع</translation>
+    </message>
+    <message>
+        <source>Minutes a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used on an average day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 a day against %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days at the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No allowance was used this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curfew</source>
+        <translation type="unfinished">موعد الإطفاء</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No curfew evening was recorded this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norv::linux::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
@@ -1501,6 +1969,10 @@ Your new productivity companion.</source>
     <message>
         <source>Sit up straight and adjust your posture.</source>
         <translation>اجلس مستقيمًا وعدّل وضعيتك.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation type="unfinished">مراقبة الوضعية</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +2209,26 @@ Your new productivity companion.</source>
     <message>
         <source>No camera could be started.</source>
         <translation>تعذّر تشغيل أي كاميرا.</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2964,10 @@ Your new productivity companion.</source>
     <message>
         <source>Account</source>
         <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>Your week</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,33 @@
     </message>
 </context>
 <context>
+    <name>norv::app::ComposeHistory</name>
+    <message>
+        <source>Your history could not be read</source>
+        <translation>Dein Verlauf konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
+        <translation>Norv hat die beschädigte Datei als %1 beiseitegelegt und einen neuen Verlauf begonnen. Sitzungen und Pausen laufen weiter wie bisher.</translation>
+    </message>
+    <message>
+        <source>Your history cannot be saved</source>
+        <translation>Dein Verlauf kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
+        <translation>Der Datenträger ist voll. Norv behält, was geschieht, bis wieder Platz ist; Sitzungen und Pausen laufen weiter wie bisher.</translation>
+    </message>
+    <message>
+        <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
+        <translation>Norv kann nicht in %1 schreiben. Sitzungen und Pausen laufen weiter wie bisher; was geschieht, wird behalten, bis der Ordner wieder beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>Norv could not open its history. Sessions and breaks go on as before.</source>
+        <translation>Norv konnte seinen Verlauf nicht öffnen. Sitzungen und Pausen laufen weiter wie bisher.</translation>
+    </message>
+</context>
+<context>
     <name>norv::app::InForceController</name>
     <message>
         <source>An error occurred.</source>
@@ -403,6 +430,10 @@
         <source>No sessions available</source>
         <translation>Keine Sitzungen verfügbar</translation>
     </message>
+    <message>
+        <source>Your week</source>
+        <translation>Deine Woche</translation>
+    </message>
 </context>
 <context>
     <name>norv::app::StatusBarViewModel</name>
@@ -498,6 +529,18 @@
         <source>Break waits until you are free</source>
         <translation>Pause wartet, bis du frei bist</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation>Norv läuft im Hintergrund</translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Sein Symbol in der oberen Leiste öffnet Norvs Menü: Pausen, Sitzungen und Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Sein Symbol im Statusbereich der Leiste öffnet Norvs Menü: Pausen, Sitzungen und Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::BlockedAppRow</name>
@@ -567,12 +610,12 @@
     <name>norv::blocking::MissingExtensionNotice</name>
     <message>
         <source>Norv cannot block websites in %1</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>Norv kann in %1 keine Websites blockieren</translation>
     </message>
     <message>
         <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>%1 läuft ohne die Erweiterung von Norv: Beenden Sie %1 und öffnen Sie es erneut, damit Norv darin Websites blockieren kann.</translation>
     </message>
 </context>
@@ -767,8 +810,12 @@
         <translation>Chromium zeigt &quot;Wird von Ihrer Organisation verwaltet&quot; an, weil Norv seine Erweiterung dort über eine Richtlinie installiert.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Browser zeigen sie ohne ihre Skripte; Bilder und Stile müssen in der Datei selbst oder im Web liegen.</translation>
+        <source>Custom blocking page</source>
+        <translation>Eigene Sperrseite</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Browser zeigen sie ohne ihre Skripte, und sie lädt nichts aus dem Web: Bilder und Stile müssen in der Datei selbst liegen.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +841,11 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Bitte gib eine gültige Domain (z. B. %1) oder URL ein.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 ist größer als 1&#xa0;MiB, daher zeigen Browser stattdessen Norvs eigene Sperrseite.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +966,10 @@
     <message>
         <source>While you are busy</source>
         <translation>Während du beschäftigt bist</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Diese Arbeitsumgebung teilt Norv nicht mit, wenn ein Film oder eine Präsentation läuft; Pausen kommen dann wie gewohnt.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1283,394 @@
     </message>
 </context>
 <context>
+    <name>norv::history::YourWeekView</name>
+    <message>
+        <source>Earlier week</source>
+        <translation>Frühere Woche</translation>
+    </message>
+    <message>
+        <source>Later week</source>
+        <translation>Spätere Woche</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>%1, table</source>
+        <translation>%1, Tabelle</translation>
+    </message>
+    <message>
+        <source>Show as table</source>
+        <translation>Als Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>Plots cannot be shown</source>
+        <translation>Diagramme können nicht gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Show as plot</source>
+        <translation>Als Diagramm zeigen</translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation>Als CSV exportieren …</translation>
+    </message>
+    <message>
+        <source>Delete history…</source>
+        <translation>Verlauf löschen …</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Verlauf aufbewahren für</translation>
+    </message>
+    <message>
+        <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
+        <translation>Norv bewahrt diesen Verlauf nur auf diesem Computer auf, in seinem Datenordner; nichts davon wird je gesendet.</translation>
+    </message>
+    <message>
+        <source>Export the history to a folder</source>
+        <translation>Verlauf in einen Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Wird exportiert …</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>Der Verlauf konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written to %1.</source>
+        <translation>
+            <numerusform>%n Datei nach %1 geschrieben.</numerusform>
+            <numerusform>%n Dateien nach %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>What is older than: %1</source>
+        <translation>Was älter ist als: %1</translation>
+    </message>
+    <message>
+        <source>Delete history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>What should be deleted? This cannot be undone.</source>
+        <translation>Was soll gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The history was deleted.</source>
+        <translation>Der Verlauf wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The history could not be deleted.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::history::YourWeekViewModel</name>
+    <message>
+        <source>Taken</source>
+        <translation>Gemacht</translation>
+    </message>
+    <message>
+        <source>Away from the computer</source>
+        <translation>Vom Computer weg</translation>
+    </message>
+    <message>
+        <source>Ended early</source>
+        <translation>Früher beendet</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Delayed</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Waited for Do Not Disturb</source>
+        <translation>Auf „Bitte nicht stören“ gewartet</translation>
+    </message>
+    <message>
+        <source>Waited for a full-screen window</source>
+        <translation>Auf ein Vollbildfenster gewartet</translation>
+    </message>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Nichts aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Eingehalten</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Heruntergefahren</translation>
+    </message>
+    <message>
+        <source>Shutdown failed</source>
+        <translation>Herunterfahren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Shutdown cancelled</source>
+        <translation>Herunterfahren abgebrochen</translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <translation>Woche ab %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>For ever</source>
+        <translation>Für immer</translation>
+    </message>
+    <message>
+        <source>A month</source>
+        <translation>Einen Monat</translation>
+    </message>
+    <message>
+        <source>Three months</source>
+        <translation>Drei Monate</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Sechs Monate</translation>
+    </message>
+    <message>
+        <source>A year</source>
+        <translation>Ein Jahr</translation>
+    </message>
+    <message>
+        <source>Two years</source>
+        <translation>Zwei Jahre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Focused time</source>
+        <translation>Konzentrierte Zeit</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Focused</source>
+        <translation>Konzentriert</translation>
+    </message>
+    <message>
+        <source>Computer in use</source>
+        <translation>Computer in Gebrauch</translation>
+    </message>
+    <message>
+        <source>Focused last week</source>
+        <translation>Konzentriert letzte Woche</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
+        <translation>Letzte Woche %3 konzentriert, diese Woche %1, bei %2 mit dem Computer in Gebrauch.</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Pausen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n break(s) this week.</source>
+        <translation>
+            <numerusform>%n Pause diese Woche.</numerusform>
+            <numerusform>%n Pausen diese Woche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breaks were recorded this week.</source>
+        <translation>Diese Woche wurden keine Pausen aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Posture</source>
+        <translation>Haltung</translation>
+    </message>
+    <message>
+        <source>Upright minutes, %</source>
+        <translation>Aufrechte Minuten, %</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Aufrecht</translation>
+    </message>
+    <message>
+        <source>Minutes watched</source>
+        <translation>Beobachtete Minuten</translation>
+    </message>
+    <message>
+        <source>Upright, %</source>
+        <translation>Aufrecht, %</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Strict windows</source>
+        <translation>Strenge Fenster</translation>
+    </message>
+    <message>
+        <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
+        <translation>Aufrecht in %1 % von %2 beobachteten Minuten; Hinweise: %3, strenge Fenster: %4.</translation>
+    </message>
+    <message>
+        <source>Posture was not watched this week.</source>
+        <translation>Die Haltung wurde diese Woche nicht beobachtet.</translation>
+    </message>
+    <message>
+        <source>When slouching begins</source>
+        <translation>Wann das Zusammensacken beginnt</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Slouching began</source>
+        <translation>Zusammensacken begann</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Slouching began most often in the hour from %1.</source>
+        <translation>Das Zusammensacken begann am häufigsten in der Stunde ab %1.</translation>
+    </message>
+    <message>
+        <source>No slouching was recorded this week.</source>
+        <translation>Diese Woche wurde kein Zusammensacken aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Tried while blocked</source>
+        <translation>Trotz Sperre versucht</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Nothing blocked was tried this week.</source>
+        <translation>Diese Woche wurde nichts Gesperrtes versucht.</translation>
+    </message>
+    <message>
+        <source>Most often tried: %1.</source>
+        <translation>Am häufigsten versucht: %1.</translation>
+    </message>
+    <message>
+        <source>Website allowances</source>
+        <translation>Website-Kontingente</translation>
+    </message>
+    <message>
+        <source>Minutes a day</source>
+        <translation>Minuten am Tag</translation>
+    </message>
+    <message>
+        <source>Used on an average day</source>
+        <translation>An einem durchschnittlichen Tag genutzt</translation>
+    </message>
+    <message>
+        <source>Daily limit</source>
+        <translation>Tageslimit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
+        <translation>
+            <numerusform>%1: %2 am Tag bei %3 Limit, das Limit an %n Tag erreicht</numerusform>
+            <numerusform>%1: %2 am Tag bei %3 Limit, das Limit an %n Tagen erreicht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Average day</source>
+        <translation>Durchschnittlicher Tag</translation>
+    </message>
+    <message>
+        <source>Days at the limit</source>
+        <translation>Tage am Limit</translation>
+    </message>
+    <message>
+        <source>No allowance was used this week.</source>
+        <translation>Diese Woche wurde kein Kontingent genutzt.</translation>
+    </message>
+    <message>
+        <source>Curfew</source>
+        <translation>Feierabend</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <translation>Abende</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Abend</translation>
+    </message>
+    <message>
+        <source>No curfew evening was recorded this week.</source>
+        <translation>Diese Woche wurde kein Feierabend aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Waited for a call</source>
+        <translation>Auf einen Anruf gewartet</translation>
+    </message>
+    <message>
+        <source>%1: %2 a day against %3</source>
+        <translation>%1: %2 am Tag bei %3 Limit</translation>
+    </message>
+</context>
+<context>
     <name>norv::linux::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
@@ -1453,6 +1897,10 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     <message>
         <source>Sit up straight and adjust your posture.</source>
         <translation>Setz dich gerade hin und korrigiere deine Haltung.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Haltungsüberwachung</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +2137,26 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     <message>
         <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
         <translation>Die Kamera scheint seit deiner Kalibrierung bewegt worden zu sein. Setz dich gerade hin und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Es ist zu dunkel, als dass die Kamera dich sehen könnte. Mach Licht an.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>Die Kamera sieht dich schräg. Stell sie vor dich oder ganz zur Seite und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Du bist am Rand des Kamerabilds. Setz dich vor die Kamera.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv konnte deine aufrechte Haltung nicht messen. Setz dich gerade vor den Bildschirm und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Haltungsüberwachung pausiert, solange eine andere App die Kamera verwendet.</translation>
     </message>
 </context>
 <context>
@@ -2416,6 +2884,10 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     <message>
         <source>Account</source>
         <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Your week</source>
+        <translation>Deine Woche</translation>
     </message>
 </context>
 <context>

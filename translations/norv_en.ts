@@ -100,6 +100,54 @@
     </message>
 </context>
 <context>
+    <name>norv::history::YourWeekView</name>
+    <message numerus="yes">
+        <source>%n file(s) written to %1.</source>
+        <translation>
+            <numerusform>%n file written to %1.</numerusform>
+            <numerusform>%n files written to %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::history::YourWeekViewModel</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n break(s) this week.</source>
+        <translation>
+            <numerusform>%n break this week.</numerusform>
+            <numerusform>%n breaks this week.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
+        <translation>
+            <numerusform>%1: %2 a day against %3, the limit reached on %n day</numerusform>
+            <numerusform>%1: %2 a day against %3, the limit reached on %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>norv::onboarding::SessionCells</name>
     <message numerus="yes">
         <source>Your break will start in %n second(s).</source>

@@ -294,6 +294,33 @@
     </message>
 </context>
 <context>
+    <name>norv::app::ComposeHistory</name>
+    <message>
+        <source>Your history could not be read</source>
+        <translation>No se pudo leer tu historial</translation>
+    </message>
+    <message>
+        <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
+        <translation>Norv ha apartado el archivo dañado como %1 y ha empezado un historial nuevo. Las sesiones y los descansos siguen como antes.</translation>
+    </message>
+    <message>
+        <source>Your history cannot be saved</source>
+        <translation>No se puede guardar tu historial</translation>
+    </message>
+    <message>
+        <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
+        <translation>El disco está lleno. Norv guarda lo que ocurre hasta que vuelva a haber espacio; las sesiones y los descansos siguen como antes.</translation>
+    </message>
+    <message>
+        <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
+        <translation>Norv no puede escribir en %1. Las sesiones y los descansos siguen como antes; lo que ocurre se guarda hasta que se pueda escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Norv could not open its history. Sessions and breaks go on as before.</source>
+        <translation>Norv no pudo abrir su historial. Las sesiones y los descansos siguen como antes.</translation>
+    </message>
+</context>
+<context>
     <name>norv::app::InForceController</name>
     <message>
         <source>An error occurred.</source>
@@ -403,6 +430,10 @@
         <source>No sessions available</source>
         <translation>No hay sesiones disponibles</translation>
     </message>
+    <message>
+        <source>Your week</source>
+        <translation>Tu semana</translation>
+    </message>
 </context>
 <context>
     <name>norv::app::StatusBarViewModel</name>
@@ -498,6 +529,18 @@
         <source>Break waits until you are free</source>
         <translation>El descanso espera a que estés libre</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation>Norv se ejecuta en segundo plano</translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Su icono en la barra superior abre el menú de Norv: pausas, sesiones y ajustes.</translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Su icono en el área de notificación del panel abre el menú de Norv: pausas, sesiones y ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::BlockedAppRow</name>
@@ -567,12 +610,12 @@
     <name>norv::blocking::MissingExtensionNotice</name>
     <message>
         <source>Norv cannot block websites in %1</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>Norv no puede bloquear sitios web en %1</translation>
     </message>
     <message>
         <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>%1 se está ejecutando sin la extensión de Norv: cierre y vuelva a abrir %1 para que Norv pueda bloquear sitios web en él.</translation>
     </message>
 </context>
@@ -767,8 +810,12 @@
         <translation>Chromium muestra «Gestionado por tu organización» porque Norv instala allí su extensión mediante una política.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Los navegadores la muestran sin sus scripts; sus imágenes y estilos deben estar dentro del archivo o en la web.</translation>
+        <source>Custom blocking page</source>
+        <translation>Página de bloqueo personalizada</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Los navegadores la muestran sin sus scripts y no carga nada de la web: sus imágenes y estilos deben estar dentro del archivo.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +841,11 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Introduce un dominio válido (p. ej., %1) o un URL.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 ocupa más de 1&#xa0;MiB, así que los navegadores muestran en su lugar la página de bloqueo de Norv.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +966,10 @@
     <message>
         <source>While you are busy</source>
         <translation>Mientras estás ocupado</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Este escritorio no avisa a Norv cuando se reproduce una película o una presentación, así que las pausas llegan como siempre.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1283,394 @@
     </message>
 </context>
 <context>
+    <name>norv::history::YourWeekView</name>
+    <message>
+        <source>Earlier week</source>
+        <translation>Semana anterior</translation>
+    </message>
+    <message>
+        <source>Later week</source>
+        <translation>Semana siguiente</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>%1, table</source>
+        <translation>%1, tabla</translation>
+    </message>
+    <message>
+        <source>Show as table</source>
+        <translation>Mostrar como tabla</translation>
+    </message>
+    <message>
+        <source>Plots cannot be shown</source>
+        <translation>No se pueden mostrar los gráficos</translation>
+    </message>
+    <message>
+        <source>Show as plot</source>
+        <translation>Mostrar como gráfico</translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation>Exportar como CSV…</translation>
+    </message>
+    <message>
+        <source>Delete history…</source>
+        <translation>Borrar el historial…</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Conservar el historial durante</translation>
+    </message>
+    <message>
+        <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
+        <translation>Norv guarda este historial solo en este ordenador, en su carpeta de datos; nunca se envía nada de él.</translation>
+    </message>
+    <message>
+        <source>Export the history to a folder</source>
+        <translation>Exportar el historial a una carpeta</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>No se pudo escribir el historial en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written to %1.</source>
+        <translation>
+            <numerusform>%n archivo escrito en %1.</numerusform>
+            <numerusform>%n archivos escritos en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>What is older than: %1</source>
+        <translation>Lo que tenga más de: %1</translation>
+    </message>
+    <message>
+        <source>Delete history</source>
+        <translation>Borrar el historial</translation>
+    </message>
+    <message>
+        <source>What should be deleted? This cannot be undone.</source>
+        <translation>¿Qué se debe borrar? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The history was deleted.</source>
+        <translation>Se ha borrado el historial.</translation>
+    </message>
+    <message>
+        <source>The history could not be deleted.</source>
+        <translation>No se pudo borrar el historial.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::history::YourWeekViewModel</name>
+    <message>
+        <source>Taken</source>
+        <translation>Hechos</translation>
+    </message>
+    <message>
+        <source>Away from the computer</source>
+        <translation>Lejos del ordenador</translation>
+    </message>
+    <message>
+        <source>Ended early</source>
+        <translation>Terminados antes</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitidos</translation>
+    </message>
+    <message>
+        <source>Delayed</source>
+        <translation>Aplazados</translation>
+    </message>
+    <message>
+        <source>Waited for Do Not Disturb</source>
+        <translation>Esperaron a «No molestar»</translation>
+    </message>
+    <message>
+        <source>Waited for a full-screen window</source>
+        <translation>Esperaron a una ventana a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Nada registrado</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Cumplido</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Shutdown failed</source>
+        <translation>Falló el apagado</translation>
+    </message>
+    <message>
+        <source>Shutdown cancelled</source>
+        <translation>Apagado cancelado</translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <translation>Semana del %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>For ever</source>
+        <translation>Para siempre</translation>
+    </message>
+    <message>
+        <source>A month</source>
+        <translation>Un mes</translation>
+    </message>
+    <message>
+        <source>Three months</source>
+        <translation>Tres meses</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Seis meses</translation>
+    </message>
+    <message>
+        <source>A year</source>
+        <translation>Un año</translation>
+    </message>
+    <message>
+        <source>Two years</source>
+        <translation>Dos años</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Focused time</source>
+        <translation>Tiempo de concentración</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Focused</source>
+        <translation>Concentrado</translation>
+    </message>
+    <message>
+        <source>Computer in use</source>
+        <translation>Ordenador en uso</translation>
+    </message>
+    <message>
+        <source>Focused last week</source>
+        <translation>Concentrado la semana pasada</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
+        <translation>Concentración de %1 esta semana, con el ordenador en uso durante %2; la semana pasada, %3.</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Descansos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n break(s) this week.</source>
+        <translation>
+            <numerusform>%n descanso esta semana.</numerusform>
+            <numerusform>%n descansos esta semana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breaks were recorded this week.</source>
+        <translation>Esta semana no se registró ningún descanso.</translation>
+    </message>
+    <message>
+        <source>Posture</source>
+        <translation>Postura</translation>
+    </message>
+    <message>
+        <source>Upright minutes, %</source>
+        <translation>Minutos erguido, %</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Erguido</translation>
+    </message>
+    <message>
+        <source>Minutes watched</source>
+        <translation>Minutos observados</translation>
+    </message>
+    <message>
+        <source>Upright, %</source>
+        <translation>Erguido, %</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Strict windows</source>
+        <translation>Ventanas estrictas</translation>
+    </message>
+    <message>
+        <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
+        <translation>Erguido el %1 % de %2 minutos observados; avisos: %3, ventanas estrictas: %4.</translation>
+    </message>
+    <message>
+        <source>Posture was not watched this week.</source>
+        <translation>La postura no se observó esta semana.</translation>
+    </message>
+    <message>
+        <source>When slouching begins</source>
+        <translation>Cuándo empiezas a encorvarte</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>Slouching began</source>
+        <translation>Empezó a encorvarse</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Slouching began most often in the hour from %1.</source>
+        <translation>Empezaste a encorvarte con más frecuencia en la hora a partir de las %1.</translation>
+    </message>
+    <message>
+        <source>No slouching was recorded this week.</source>
+        <translation>Esta semana no se registró ninguna mala postura.</translation>
+    </message>
+    <message>
+        <source>Tried while blocked</source>
+        <translation>Intentado mientras estaba bloqueado</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Nothing blocked was tried this week.</source>
+        <translation>Esta semana no se intentó abrir nada bloqueado.</translation>
+    </message>
+    <message>
+        <source>Most often tried: %1.</source>
+        <translation>Lo más intentado: %1.</translation>
+    </message>
+    <message>
+        <source>Website allowances</source>
+        <translation>Cupos de sitios web</translation>
+    </message>
+    <message>
+        <source>Minutes a day</source>
+        <translation>Minutos al día</translation>
+    </message>
+    <message>
+        <source>Used on an average day</source>
+        <translation>Usado en un día medio</translation>
+    </message>
+    <message>
+        <source>Daily limit</source>
+        <translation>Límite diario</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
+        <translation>
+            <numerusform>%1: %2 al día frente a %3, el límite alcanzado %n día</numerusform>
+            <numerusform>%1: %2 al día frente a %3, el límite alcanzado %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Average day</source>
+        <translation>Día medio</translation>
+    </message>
+    <message>
+        <source>Days at the limit</source>
+        <translation>Días en el límite</translation>
+    </message>
+    <message>
+        <source>No allowance was used this week.</source>
+        <translation>Esta semana no se usó ningún cupo.</translation>
+    </message>
+    <message>
+        <source>Curfew</source>
+        <translation>Toque de queda</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <translation>Noches</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>No curfew evening was recorded this week.</source>
+        <translation>Esta semana no se registró ninguna noche de toque de queda.</translation>
+    </message>
+    <message>
+        <source>Waited for a call</source>
+        <translation>Esperaron a una llamada</translation>
+    </message>
+    <message>
+        <source>%1: %2 a day against %3</source>
+        <translation>%1: %2 al día frente a %3</translation>
+    </message>
+</context>
+<context>
     <name>norv::linux::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
@@ -1453,6 +1897,10 @@ Tu nuevo compañero de productividad.</translation>
     <message>
         <source>Sit up straight and adjust your posture.</source>
         <translation>Siéntate recto y corrige tu postura.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Vigilancia de la postura</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +2137,26 @@ Tu nuevo compañero de productividad.</translation>
     <message>
         <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
         <translation>Parece que la cámara se ha movido desde que calibraste. Siéntate recto y elige «Recalibrar».</translation>
+    </message>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Está demasiado oscuro para que la cámara te vea. Enciende una luz.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>La cámara te ve en ángulo. Colócala frente a ti o del todo a un lado y elige «Recalibrar».</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Estás en el borde de la imagen de la cámara. Siéntate frente a la cámara.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv no pudo medir tu postura erguida. Siéntate recto frente a la pantalla y elige «Recalibrar».</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Vigilancia de la postura en pausa mientras otra app usa la cámara.</translation>
     </message>
 </context>
 <context>
@@ -2416,6 +2884,10 @@ Tu nuevo compañero de productividad.</translation>
     <message>
         <source>Account</source>
         <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Your week</source>
+        <translation>Tu semana</translation>
     </message>
 </context>
 <context>

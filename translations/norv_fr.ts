@@ -294,6 +294,33 @@
     </message>
 </context>
 <context>
+    <name>norv::app::ComposeHistory</name>
+    <message>
+        <source>Your history could not be read</source>
+        <translation>Votre historique n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
+        <translation>Norv a mis le fichier endommagé de côté sous le nom %1 et commencé un nouvel historique. Les sessions et les pauses continuent comme avant.</translation>
+    </message>
+    <message>
+        <source>Your history cannot be saved</source>
+        <translation>Votre historique ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
+        <translation>Le disque est plein. Norv garde ce qui se passe jusqu’à ce qu’il y ait de nouveau de la place ; les sessions et les pauses continuent comme avant.</translation>
+    </message>
+    <message>
+        <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
+        <translation>Norv ne peut pas écrire dans %1. Les sessions et les pauses continuent comme avant ; ce qui se passe est gardé jusqu’à ce que le dossier soit de nouveau accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Norv could not open its history. Sessions and breaks go on as before.</source>
+        <translation>Norv n’a pas pu ouvrir son historique. Les sessions et les pauses continuent comme avant.</translation>
+    </message>
+</context>
+<context>
     <name>norv::app::InForceController</name>
     <message>
         <source>An error occurred.</source>
@@ -403,6 +430,10 @@
         <source>No sessions available</source>
         <translation>Aucune session disponible</translation>
     </message>
+    <message>
+        <source>Your week</source>
+        <translation>Votre semaine</translation>
+    </message>
 </context>
 <context>
     <name>norv::app::StatusBarViewModel</name>
@@ -498,6 +529,18 @@
         <source>Break waits until you are free</source>
         <translation>La pause attend que vous soyez disponible</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation>Norv fonctionne en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Son icône dans la barre supérieure ouvre le menu de Norv : pauses, sessions et réglages.</translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Son icône dans la zone de notification du panneau ouvre le menu de Norv : pauses, sessions et réglages.</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::BlockedAppRow</name>
@@ -567,12 +610,12 @@
     <name>norv::blocking::MissingExtensionNotice</name>
     <message>
         <source>Norv cannot block websites in %1</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>Norv ne peut pas bloquer de sites web dans %1</translation>
     </message>
     <message>
         <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>%1 fonctionne sans l&apos;extension de Norv : quittez puis rouvrez %1 pour que Norv puisse y bloquer des sites web.</translation>
     </message>
 </context>
@@ -767,8 +810,12 @@
         <translation>Chromium affiche «&#xa0;Géré par votre organisation&#xa0;», car Norv y installe son extension au moyen d’une règle.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Les navigateurs l’affichent sans ses scripts&#xa0;; ses images et ses styles doivent se trouver dans le fichier ou sur le Web.</translation>
+        <source>Custom blocking page</source>
+        <translation>Page de blocage personnalisée</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Les navigateurs l’affichent sans ses scripts, et elle ne charge rien depuis le Web&#xa0;: ses images et ses styles doivent se trouver dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +841,11 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Veuillez saisir un domaine valide (p. ex. %1) ou une URL.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 dépasse 1&#xa0;Mio&#xa0;: les navigateurs affichent donc la page de blocage de Norv à la place.</translation>
     </message>
 </context>
 <context>
@@ -914,6 +966,10 @@
     <message>
         <source>While you are busy</source>
         <translation>Quand vous êtes occupé</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Ce bureau n’indique pas à Norv quand un film ou un diaporama est en cours : les pauses arrivent alors comme d’habitude.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1283,394 @@
     </message>
 </context>
 <context>
+    <name>norv::history::YourWeekView</name>
+    <message>
+        <source>Earlier week</source>
+        <translation>Semaine précédente</translation>
+    </message>
+    <message>
+        <source>Later week</source>
+        <translation>Semaine suivante</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>%1, table</source>
+        <translation>%1, tableau</translation>
+    </message>
+    <message>
+        <source>Show as table</source>
+        <translation>Afficher en tableau</translation>
+    </message>
+    <message>
+        <source>Plots cannot be shown</source>
+        <translation>Les graphiques ne peuvent pas être affichés</translation>
+    </message>
+    <message>
+        <source>Show as plot</source>
+        <translation>Afficher en graphique</translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Delete history…</source>
+        <translation>Supprimer l’historique…</translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation>Conserver l’historique pendant</translation>
+    </message>
+    <message>
+        <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
+        <translation>Norv conserve cet historique sur cet ordinateur uniquement, dans son dossier de données ; rien n’en est jamais envoyé.</translation>
+    </message>
+    <message>
+        <source>Export the history to a folder</source>
+        <translation>Exporter l’historique dans un dossier</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>L’historique n’a pas pu être écrit dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written to %1.</source>
+        <translation>
+            <numerusform>%n fichier écrit dans %1.</numerusform>
+            <numerusform>%n fichiers écrits dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>What is older than: %1</source>
+        <translation>Ce qui est plus ancien que : %1</translation>
+    </message>
+    <message>
+        <source>Delete history</source>
+        <translation>Supprimer l’historique</translation>
+    </message>
+    <message>
+        <source>What should be deleted? This cannot be undone.</source>
+        <translation>Que faut-il supprimer ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>The history was deleted.</source>
+        <translation>L’historique a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The history could not be deleted.</source>
+        <translation>L’historique n’a pas pu être supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>norv::history::YourWeekViewModel</name>
+    <message>
+        <source>Taken</source>
+        <translation>Prises</translation>
+    </message>
+    <message>
+        <source>Away from the computer</source>
+        <translation>Loin de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Ended early</source>
+        <translation>Terminées plus tôt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Sautées</translation>
+    </message>
+    <message>
+        <source>Delayed</source>
+        <translation>Reportées</translation>
+    </message>
+    <message>
+        <source>Waited for Do Not Disturb</source>
+        <translation>Attente de « Ne pas déranger »</translation>
+    </message>
+    <message>
+        <source>Waited for a full-screen window</source>
+        <translation>Attente d’une fenêtre plein écran</translation>
+    </message>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Rien d’enregistré</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Respecté</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Éteint</translation>
+    </message>
+    <message>
+        <source>Shutdown failed</source>
+        <translation>Échec de l’extinction</translation>
+    </message>
+    <message>
+        <source>Shutdown cancelled</source>
+        <translation>Extinction annulée</translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <translation>Semaine du %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>For ever</source>
+        <translation>Pour toujours</translation>
+    </message>
+    <message>
+        <source>A month</source>
+        <translation>Un mois</translation>
+    </message>
+    <message>
+        <source>Three months</source>
+        <translation>Trois mois</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Six mois</translation>
+    </message>
+    <message>
+        <source>A year</source>
+        <translation>Un an</translation>
+    </message>
+    <message>
+        <source>Two years</source>
+        <translation>Deux ans</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Focused time</source>
+        <translation>Temps concentré</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Focused</source>
+        <translation>Concentré</translation>
+    </message>
+    <message>
+        <source>Computer in use</source>
+        <translation>Ordinateur utilisé</translation>
+    </message>
+    <message>
+        <source>Focused last week</source>
+        <translation>Concentré la semaine dernière</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
+        <translation>Concentré %1 cette semaine, pour %2 d’utilisation de l’ordinateur ; la semaine dernière, %3.</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Pauses</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n break(s) this week.</source>
+        <translation>
+            <numerusform>%n pause cette semaine.</numerusform>
+            <numerusform>%n pauses cette semaine.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breaks were recorded this week.</source>
+        <translation>Aucune pause n’a été enregistrée cette semaine.</translation>
+    </message>
+    <message>
+        <source>Posture</source>
+        <translation>Posture</translation>
+    </message>
+    <message>
+        <source>Upright minutes, %</source>
+        <translation>Minutes droites, %</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Droit</translation>
+    </message>
+    <message>
+        <source>Minutes watched</source>
+        <translation>Minutes observées</translation>
+    </message>
+    <message>
+        <source>Upright, %</source>
+        <translation>Droit, %</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertes</translation>
+    </message>
+    <message>
+        <source>Strict windows</source>
+        <translation>Fenêtres strictes</translation>
+    </message>
+    <message>
+        <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
+        <translation>Droit pendant %1 % des %2 minutes observées ; alertes : %3, fenêtres strictes : %4.</translation>
+    </message>
+    <message>
+        <source>Posture was not watched this week.</source>
+        <translation>La posture n’a pas été observée cette semaine.</translation>
+    </message>
+    <message>
+        <source>When slouching begins</source>
+        <translation>Quand on commence à s’affaisser</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Slouching began</source>
+        <translation>Début d’affaissement</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Slouching began most often in the hour from %1.</source>
+        <translation>L’affaissement commençait le plus souvent dans l’heure à partir de %1.</translation>
+    </message>
+    <message>
+        <source>No slouching was recorded this week.</source>
+        <translation>Aucun affaissement n’a été enregistré cette semaine.</translation>
+    </message>
+    <message>
+        <source>Tried while blocked</source>
+        <translation>Tenté pendant le blocage</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Tentatives</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Nothing blocked was tried this week.</source>
+        <translation>Rien de bloqué n’a été tenté cette semaine.</translation>
+    </message>
+    <message>
+        <source>Most often tried: %1.</source>
+        <translation>Les plus tentés : %1.</translation>
+    </message>
+    <message>
+        <source>Website allowances</source>
+        <translation>Quotas de sites web</translation>
+    </message>
+    <message>
+        <source>Minutes a day</source>
+        <translation>Minutes par jour</translation>
+    </message>
+    <message>
+        <source>Used on an average day</source>
+        <translation>Utilisé un jour moyen</translation>
+    </message>
+    <message>
+        <source>Daily limit</source>
+        <translation>Limite quotidienne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
+        <translation>
+            <numerusform>%1 : %2 par jour pour une limite de %3, limite atteinte %n jour</numerusform>
+            <numerusform>%1 : %2 par jour pour une limite de %3, limite atteinte %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Average day</source>
+        <translation>Jour moyen</translation>
+    </message>
+    <message>
+        <source>Days at the limit</source>
+        <translation>Jours à la limite</translation>
+    </message>
+    <message>
+        <source>No allowance was used this week.</source>
+        <translation>Aucun quota n’a été utilisé cette semaine.</translation>
+    </message>
+    <message>
+        <source>Curfew</source>
+        <translation>Couvre-feu</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <translation>Soirées</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Soir</translation>
+    </message>
+    <message>
+        <source>No curfew evening was recorded this week.</source>
+        <translation>Aucune soirée de couvre-feu n’a été enregistrée cette semaine.</translation>
+    </message>
+    <message>
+        <source>Waited for a call</source>
+        <translation>Attente d’un appel</translation>
+    </message>
+    <message>
+        <source>%1: %2 a day against %3</source>
+        <translation>%1 : %2 par jour pour une limite de %3</translation>
+    </message>
+</context>
+<context>
     <name>norv::linux::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
@@ -1453,6 +1897,10 @@ Votre nouveau compagnon de productivité.</translation>
     <message>
         <source>Sit up straight and adjust your posture.</source>
         <translation>Redressez-vous et corrigez votre posture.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Surveillance de la posture</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +2137,26 @@ Votre nouveau compagnon de productivité.</translation>
     <message>
         <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
         <translation>La caméra semble avoir bougé depuis votre calibrage. Redressez-vous, puis choisissez Recalibrer.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Il fait trop sombre pour que la caméra vous voie. Allumez une lumière.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>La caméra vous voit de biais. Placez-la face à vous ou bien sur le côté, puis choisissez Recalibrer.</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Vous êtes au bord de l’image de la caméra. Asseyez-vous face à la caméra.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv n’a pas pu mesurer votre posture droite. Asseyez-vous bien droit face à l’écran, puis choisissez Recalibrer.</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Surveillance de la posture en pause tant qu’une autre app utilise la caméra.</translation>
     </message>
 </context>
 <context>
@@ -2416,6 +2884,10 @@ Votre nouveau compagnon de productivité.</translation>
     <message>
         <source>Account</source>
         <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Your week</source>
+        <translation>Votre semaine</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>norv::app::ComposeHistory</name>
+    <message>
+        <source>Your history could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your history cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv could not open its history. Sessions and breaks go on as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norv::app::InForceController</name>
     <message>
         <source>An error occurred.</source>
@@ -404,6 +431,10 @@
         <source>Quit</source>
         <translation>Выйти</translation>
     </message>
+    <message>
+        <source>Your week</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norv::app::StatusBarViewModel</name>
@@ -502,6 +533,18 @@
         <source>Something went wrong.</source>
         <translation>Что-то пошло не так.</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::BlockedAppRow</name>
@@ -571,12 +614,12 @@
     <name>norv::blocking::MissingExtensionNotice</name>
     <message>
         <source>Norv cannot block websites in %1</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>Norv не может блокировать сайты в %1</translation>
     </message>
     <message>
         <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
-        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox&quot;.</extracomment>
         <translation>%1 работает без расширения Norv: закройте и снова откройте %1, чтобы Norv мог блокировать в нём сайты.</translation>
     </message>
 </context>
@@ -712,10 +755,6 @@
         <translation>Заблокированные сайты показывают выбранный вами HTML-файл.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Браузеры показывают её без скриптов; изображения и стили должны быть внутри файла или в интернете.</translation>
-    </message>
-    <message>
         <source>Choose…</source>
         <translation>Выбрать…</translation>
     </message>
@@ -775,6 +814,14 @@
         <source>No file chosen</source>
         <translation>Файл не выбран</translation>
     </message>
+    <message>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom blocking page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
@@ -801,6 +848,11 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Введите правильный домен (например, %1) или URL.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -923,6 +975,10 @@
     <message>
         <source>While you are busy</source>
         <translation>Когда вы заняты</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1294,400 @@
     </message>
 </context>
 <context>
+    <name>norv::history::YourWeekView</name>
+    <message>
+        <source>Earlier week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show as table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plots cannot be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show as plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep history for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the history to a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is older than: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What should be deleted? This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::history::YourWeekViewModel</name>
+    <message>
+        <source>Taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away from the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waited for Do Not Disturb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waited for a full-screen window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waited for a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished">%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>For ever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Focused time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished">Часы</translation>
+    </message>
+    <message>
+        <source>Focused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focused last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation type="unfinished">Перерывы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n break(s) this week.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breaks were recorded this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture</source>
+        <translation type="unfinished">Осанка</translation>
+    </message>
+    <message>
+        <source>Upright minutes, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes watched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upright, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strict windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture was not watched this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When slouching begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slouching began</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slouching began most often in the hour from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No slouching was recorded this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tried while blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Название</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing blocked was tried this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most often tried: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website allowances</source>
+        <translation type="unfinished">Лимиты для сайтов</translation>
+    </message>
+    <message>
+        <source>Minutes a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used on an average day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 a day against %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days at the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No allowance was used this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curfew</source>
+        <translation type="unfinished">Отбой</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No curfew evening was recorded this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norv::linux::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
@@ -1465,6 +1915,10 @@ Your new productivity companion.</source>
     <message>
         <source>Sit up straight and adjust your posture.</source>
         <translation>Сядьте прямо и поправьте осанку.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation type="unfinished">Контроль осанки</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +2155,26 @@ Your new productivity companion.</source>
     <message>
         <source>No camera could be started.</source>
         <translation>Не удалось запустить ни одну камеру.</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2904,10 @@ Your new productivity companion.</source>
     <message>
         <source>Account</source>
         <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>Your week</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 # The breaks' desktop forms tried in a real session, sourced by desktop-sessions.sh (tries mode).
 # Each desktop gives: d_input (a pointer move), d_keys KEYSYM... (typed into whatever has the
-# keyboard), d_dnd on|off, d_focus (the focused window's title), d_shot NAME, d_menu_shot NAME.
+# keyboard), d_dnd on|off, d_film on|off (a player keeps the session awake), d_sleep|d_wake
+# (logind's PrepareForSleep, where the session has a logind of its own), d_focus (the focused
+# window's title), d_shot NAME, d_menu_shot NAME.
 # Results go to $shots/results.txt, one "desktop | try | result" a line.
 
 result() {  # result TRY TEXT
@@ -21,10 +23,17 @@ settings = json.load(open(path))
 settings["breakSettings"].update(isEnabled=True, breakDurationInSeconds=60, intervalBetweenBreaksInSeconds=3600)
 json.dump(settings, open(path, "w"), indent=2)
 EOF
+  clock_offset=0
   printf '+0\n' >"$home/faketime"
   launch_app "$home" "$@" LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$home/faketime" \
     FAKETIME_CACHE_DURATION=1 FAKETIME_DONT_FAKE_MONOTONIC=1
 }
+# Moves the app's wall clock on by $2 seconds (a due break, a sleep's hour).
+clock_on() {
+  clock_offset=$((clock_offset + $2))
+  printf '+%s\n' "$clock_offset" >"$1/faketime"
+}
+log_count() { grep -cF -- "$2" "$1/app.log" || true; }
 log_line() { grep -m1 -F -- "$2" "$1/app.log" | sed 's/^.*\] *//; s/^[^:]*: //' | cut -c1-90; }
 # Seconds until the app's log says $2, or "" after $3 seconds.
 seconds_until() {
@@ -98,7 +107,7 @@ try_do_not_disturb() {
   active=$!
   sleep 5
   # An hour on: the break is due at the app's next tick.
-  printf '+3600\n' >"$home/faketime"
+  clock_on "$home" 3600
   if took=$(seconds_until "$home" "A break waits" 60); then
     result "DND: due break waits" "ok: $(log_line "$home" "A break waits") (${took} s)"
     result "DND: sources (app's log)" "$(grep -F "Do Not Disturb from" "$home/app.log" | sed 's/^.*Do Not Disturb from //' | paste -sd ';')"
@@ -126,6 +135,12 @@ try_keyboard() {
   sleep 2
   d_shot break-overlay
   result "break: focus at start" "$(d_focus)"
+  # The editor had the keyboard when the break began (a native Wayland window on GNOME).
+  d_keys a b c
+  sleep 1
+  local typed
+  typed=$(tr '\n' ' ' <"$home/editor-keys.txt" 2>/dev/null)
+  result "break: keys a b c at start" "$([[ -z $typed ]] && echo "ok: none reached the editor" || echo "REACHED the editor: $typed")"
   other_window "Opened during the break" --keys "$home/keys.txt"
   sleep 4
   result "break: focus, window opened" "$(d_focus)"
@@ -182,6 +197,75 @@ try_keyboard() {
   other_pids=()
 }
 
+# A film: a player keeps the session awake. Watching without input for longer than a break is no
+# time away; a break falling due meanwhile waits for the film's end.
+try_film() {
+  local home=$1 breaksBefore took
+  d_film on
+  sleep 2
+  result "film: source (app's log)" "$(grep -F "keeping the session awake from" "$home/app.log" | head -1 |
+    sed 's/^.*awake from //')"
+  # Past a break's minute without input, over at least two of the app's 30-second reads.
+  breaksBefore=$(log_count "$home" "that was a break")
+  sleep 100
+  d_input
+  sleep 40
+  if (($(log_count "$home" "that was a break") > breaksBefore)); then
+    result "film: 100 s without input" "NO: counted as a break"
+  else
+    result "film: 100 s without input" "ok: not counted as a break"
+  fi
+  local active started
+  keep_active >/dev/null 2>&1 &
+  active=$!
+  sleep 3
+  started=$(log_count "$home" "A break started")
+  clock_on "$home" 3600
+  if took=$(seconds_until "$home" "program keeps the session awake" 60); then
+    result "film: due break waits" "ok (${took} s)"
+    sleep 20
+    if (($(log_count "$home" "A break started") > started)); then
+      result "film: 20 s later" "NO: the break started"
+    else
+      result "film: 20 s later" "ok: still waits"
+    fi
+  else
+    result "film: due break waits" "NO: no log line in 60 s"
+  fi
+  d_film off
+  local before
+  before=$(log_count "$home" "A break started")
+  local until=$((SECONDS + 120))
+  while ((SECONDS < until)) && (($(log_count "$home" "A break started") <= before)); do sleep 1; done
+  if (($(log_count "$home" "A break started") > before)); then
+    result "film off: break comes" "ok: $((120 - (until - SECONDS))) s after the film's end"
+  else
+    result "film off: break comes" "NO: none in 120 s"
+  fi
+  kill "$active" 2>/dev/null
+  wait "$active" 2>/dev/null || true
+  wait_for 90 bash -c "(( \$(grep -cF 'The break ended' '$home/app.log') >= \$(grep -cF 'A break started' '$home/app.log') ))"
+}
+
+# A laptop's sleep during a session whose end passes meanwhile: it ends at the wake.
+try_sleep() {
+  local home=$1 took
+  menu click "Start session" "Writing"
+  wait_for 20 app_says "$home" "Deep work session has started." || { result "sleep" "no session to try it in"; return; }
+  d_shot session-before-sleep
+  d_sleep
+  clock_on "$home" 3600
+  # The app reads the moved clock within a second (FAKETIME_CACHE_DURATION).
+  sleep 2
+  d_wake
+  if took=$(seconds_until "$home" "Deep work session has stopped." 30); then
+    result "sleep: session ends at the wake" "ok (${took} s): $(log_line "$home" "passed while the machine slept")"
+  else
+    result "sleep: session ends at the wake" "NO: still running 30 s after the wake"
+  fi
+  d_shot session-after-sleep
+}
+
 try_menu() {
   local home=$1
   d_menu_shot status-menu
@@ -192,6 +276,17 @@ try_menu() {
     result "Pause breaks, 1 hour" "NO: no log line"
   fi
   d_menu_shot status-menu-paused
+  # Until tomorrow, asked at 23:30: the night through, to the next morning. The clock moved on
+  # while paused (a jump made any break due at once), and the pause over at its next check.
+  printf '@%s 23:30:00\n' "$(date +%F)" >"$home/faketime"
+  wait_for 70 app_says "$home" "The pause of the breaks is over"
+  sleep 2
+  local before
+  before=$(log_count "$home" "Breaks paused for")
+  menu click "Pause breaks" "Until tomorrow" || true
+  wait_for 10 bash -c "(( \$(grep -cF 'Breaks paused for' '$home/app.log') > $before ))"
+  result "Until tomorrow, at 23:30" "$(grep -F "Breaks paused for" "$home/app.log" | tail -1 | sed 's/^.*Breaks paused for/paused for/')"
+  d_menu_shot status-menu-until-tomorrow
 }
 
 run_tries() {
@@ -201,7 +296,12 @@ run_tries() {
   : >"$shots/results.txt"
   local try
   # TRIES names some of them (TRIES=keyboard), in this order; all when unset.
-  for try in ${TRIES:-idle do_not_disturb keyboard menu}; do "try_$try" "$home"; done
+  # An editor has the keyboard, as when someone writes: a native Wayland window on GNOME.
+  : >"$home/editor-keys.txt"
+  other_window "Editor — notes.txt" --keys "$home/editor-keys.txt"
+  sleep 3
+  result "editor opened, focus" "$(d_focus)"
+  for try in ${TRIES:-idle do_not_disturb keyboard film sleep menu}; do "try_$try" "$home"; done
 }
 
 # --- GNOME Shell ------------------------------------------------------------------------------
@@ -230,6 +330,18 @@ gnome_tries() {
     done
   }
   d_dnd() { gsettings set org.gnome.desktop.notifications show-banners "$([[ $1 == on ]] && echo false || echo true)"; }
+  # GNOME's own client holds an idle inhibitor, as a player does (against the stand-in for
+  # gnome-session's inhibitors: the session runs GNOME Shell alone).
+  d_film() {
+    if [[ $1 == on ]]; then
+      gnome-session-inhibit --inhibit idle --reason "Playing a film" sleep 100000 >/dev/null 2>&1 &
+      film_pid=$!
+    else
+      kill "$film_pid" 2>/dev/null || true
+    fi
+  }
+  d_sleep() { kill -USR1 "$logind_pid"; }
+  d_wake() { kill -USR2 "$logind_pid"; }
   d_focus() { shell_eval "global.display.focus_window?.get_title() ?? 'no window'" 2>/dev/null || echo "?"; }
   d_shot() { gnome_shot "$1" 0; }
   d_menu_shot() {
@@ -239,12 +351,20 @@ gnome_tries() {
     gnome_shot "$1"
     gnome_close_menus
   }
+  /usr/bin/python3 "$helpers/session_manager.py" >"$home/session-manager.log" 2>&1 &
+  other_session_pids=($!)
+  /usr/bin/python3 "$helpers/logind.py" >"$home/logind.log" 2>&1 &
+  logind_pid=$!
+  other_session_pids+=("$logind_pid")
+  # A sleep locks the screen by default; the tries go on after it.
+  gsettings set org.gnome.desktop.screensaver lock-enabled false
   launch_tries_app "$home" "${gnome_env[@]}"
   wait_for 60 app_says "$home" "Status menu: full"
   wait_for 30 gnome_indicator
   export GDK_BACKEND=wayland DISPLAY="$gnome_display" WAYLAND_DISPLAY=wayland-0
   run_tries "$home"
   gnome_down "$home"
+  kill "${other_session_pids[@]}" 2>/dev/null || true
 }
 
 # --- KDE Plasma on X11 --------------------------------------------------------------------------
@@ -268,6 +388,17 @@ kde_tries() {
       kill "$inhibit_pid" 2>/dev/null || true
     fi
   }
+  d_film() {
+    if [[ $1 == on ]]; then
+      /usr/bin/python3 "$helpers/film.py" >"$home/film.out" 2>&1 &
+      film_pid=$!
+    else
+      kill "$film_pid" 2>/dev/null || true
+    fi
+  }
+  # No logind here: the machine's sleep shows as the wall clock alone moving on.
+  d_sleep() { :; }
+  d_wake() { :; }
   d_focus() { xdotool getwindowfocus getwindowname 2>/dev/null || echo "no window"; }
   d_shot() { kde_shot "$1" 0; }
   d_menu_shot() {

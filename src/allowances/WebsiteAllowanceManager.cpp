@@ -97,6 +97,7 @@ void WebsiteAllowanceManager::loadUsage() {
 void WebsiteAllowanceManager::saveUsage() {
   sharedDefaults_.set(kSharedDefaultsKey, encodeUsage(websitesAllowances_));
   unsaved_ = false;
+  emit usageSaved(websitesAllowances_);
 }
 
 void WebsiteAllowanceManager::resetDailyUsage() {

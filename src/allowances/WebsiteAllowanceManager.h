@@ -58,6 +58,10 @@ class WebsiteAllowanceManager final : public QObject, public IWebsiteAllowanceMa
   // Throws core::DecodeError (or a JSON parse error) for text that is not such an array.
   static std::vector<core::WebsiteAllowance> decodeUsage(const std::string& text);
 
+ signals:
+  // Single-site usage as it was just saved (each minute while counting, and when an allowance is spent).
+  void usageSaved(const std::vector<norv::core::WebsiteAllowance>& records);
+
  private:
   // One second of `url` on a front tab (the tracker's urlShown).
   void didReceiveURL(const std::string& url);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "shell/AppLog.h"
 #include "ui/KitStyle.h"
 #include "ui/PlatformChoice.h"
+#include "ui/layout/NorvWindow.h"
 
 int main(int argc, char** argv) {
   using norv::app::InstanceLock;
@@ -66,6 +68,15 @@ int main(int argc, char** argv) {
            "Wayland session: running through Xwayland (QT_QPA_PLATFORM=%s) so the countdown panel and "
            "break overlays stay above other windows; set QT_QPA_PLATFORM to choose otherwise",
            platform->c_str());
+  if (norv::ui::overlaysManagedByTheDesktop([](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+      })) {
+    norv::ui::NorvWindow::setOverlaysManaged(true);
+    qCInfo(lcNorvApp,
+           "GNOME on Wayland: break overlays are full-screen windows GNOME manages and activates, so "
+           "they take the keyboard from native Wayland windows");
+  }
   QApplication::setApplicationName(QStringLiteral("Norv"));
   QApplication::setOrganizationDomain(QStringLiteral("brindlelabs.com"));
   QApplication::setApplicationVersion(QStringLiteral(NORV_VERSION));

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <cctype>
 #include <system_error>
 
 namespace norv::blocking {
@@ -20,7 +22,35 @@ std::string shippedPage() {
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll().toStdString();
 }
+
+std::string policyElement() {
+  return "<meta http-equiv=\"Content-Security-Policy\" content=\"" + std::string(BlockingPage::kPagePolicy) + "\">";
+}
+
+// Where the policy goes: after a byte order mark and a doctype (the page keeps its standards
+// mode), before anything else: an element ahead of it would load unchecked.
+std::size_t policyPlace(const std::string& html) {
+  std::size_t at = html.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  std::size_t start = html.find_first_not_of(" \t\r\n\f", at);
+  if (start == std::string::npos) return at;
+  static constexpr std::string_view kDoctype = "<!doctype";
+  const bool doctype = html.size() - start >= kDoctype.size() &&
+                       std::equal(kDoctype.begin(), kDoctype.end(), html.begin() + std::ptrdiff_t(start),
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; });
+  if (!doctype) return at;
+  // Only a plain one: what holds anything like a tag is left to come after the policy.
+  const std::size_t end = html.find_first_of("<>", start + 1);
+  return end == std::string::npos || html[end] == '<' ? at : end + 1;
+}
 }  // namespace
+
+std::size_t BlockingPage::maxPageBytes() { return browser::kMaxPageHtmlBytes - policyElement().size(); }
+
+bool BlockingPage::isTooLong(const std::string& url) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(QUrl(QString::fromStdString(url)).toLocalFile().toStdString(), error);
+  return !error && size > maxPageBytes();
+}
 
 BlockingPage::BlockingPage(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
@@ -45,13 +75,14 @@ std::string BlockingPage::customPageHtml(const std::string& url) {
     return {};
   }
   // One byte more than may go, to tell a page at the limit from a longer one.
-  const QByteArray text = file.read(qint64(browser::kMaxPageHtmlBytes) + 1);
-  if (text.size() > qsizetype(browser::kMaxPageHtmlBytes)) {
-    qCWarning(lcNorvApp, "The custom blocking page is over %zu bytes: the browsers show Norv's page",
-              browser::kMaxPageHtmlBytes);
+  const QByteArray text = file.read(qint64(maxPageBytes()) + 1);
+  if (text.size() > qsizetype(maxPageBytes())) {
+    qCWarning(lcNorvApp, "The custom blocking page is over %zu bytes: the browsers show Norv's page", maxPageBytes());
     return {};
   }
-  return text.toStdString();
+  std::string html = text.toStdString();
+  html.insert(policyPlace(html), policyElement());
+  return html;
 }
 
 std::string BlockingPage::fallbackURL() {

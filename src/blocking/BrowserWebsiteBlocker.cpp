@@ -59,6 +59,7 @@ void BrowserWebsiteBlocker::handleTab(const ports::BrowserTab& tab) {
   if (from == tab.url) return;
   from = tab.url;
   browsers_.navigate(tab, rule_->redirectTarget());
+  emit tabSentAway(QString::fromStdString(tab.url));
 }
 
 }  // namespace norv::blocking

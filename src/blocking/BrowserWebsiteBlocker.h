@@ -37,6 +37,10 @@ class BrowserWebsiteBlocker final : public QObject, public IBrowserWebsiteBlocke
 
   bool isBlocking() const { return rule_ != nullptr; }
 
+ signals:
+  // A front tab showing a blocked address was sent to the blocking page.
+  void tabSentAway(const QString& address);
+
  private:
   void handleTab(const ports::BrowserTab& tab);
 

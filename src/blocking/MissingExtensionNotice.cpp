@@ -17,7 +17,7 @@ QCoro::Task<> tell(shell::UserNotifications& notifications, QString browser, pid
                    std::shared_ptr<MissingExtensionNotice::Told> told, MissingExtensionNotice::Told::key_type key) {
   try {
     co_await notifications.sendUserNotification(
-        //: %1 is a browser's name, such as "Firefox ESR".
+        //: %1 is a browser's name, such as "Firefox".
         QCoreApplication::translate("norv::blocking::MissingExtensionNotice", "Norv cannot block websites in %1")
             .arg(browser),
         MissingExtensionNotice::advice(browser.toStdString()));
@@ -39,7 +39,7 @@ MissingExtensionNotice::MissingExtensionNotice(ports::IBrowserExtensionCheck& ch
     : check_(check), notifications_(notifications), timers_(timers) {}
 
 QString MissingExtensionNotice::advice(const std::string& browser) {
-  //: %1 is a browser's name, such as "Firefox ESR".
+  //: %1 is a browser's name, such as "Firefox".
   return QCoreApplication::translate("norv::blocking::MissingExtensionNotice",
                                      "%1 is running without Norv's extension: quit and reopen %1 so Norv can block "
                                      "websites in it.")
@@ -49,12 +49,27 @@ QString MissingExtensionNotice::advice(const std::string& browser) {
 void MissingExtensionNotice::blockingStarted() {
   look();
   secondLook_ = timers_.singleShot(kSecondLook, [this] { look(); });
+  // While blocking is in force, a browser's start is the cue for another look.
+  starts_ = check_.observeBrowserStarts([this] {
+    if (!lookAfterStart_.isActive()) lookAfterStart_ = timers_.singleShot(kLookAfterStart, [this] { look(); });
+  });
 }
 
-void MissingExtensionNotice::blockingStopped() { secondLook_.cancel(); }
+void MissingExtensionNotice::blockingStopped() {
+  secondLook_.cancel();
+  lookAfterStart_.cancel();
+  starts_.reset();
+}
 
 void MissingExtensionNotice::look() {
-  for (const auto& browser : check_.browsersWithoutExtension()) {
+  check_.browsersWithoutExtension(
+      [this, alive = std::weak_ptr<bool>(alive_)](const std::vector<ports::BrowserWithoutExtension>& browsers) {
+        if (alive.lock()) tellAbout(browsers);
+      });
+}
+
+void MissingExtensionNotice::tellAbout(const std::vector<ports::BrowserWithoutExtension>& browsers) {
+  for (const auto& browser : browsers) {
     const Told::key_type key{browser.pid, browser.startTicks};
     // Marked before the banner goes, so that a second look meanwhile does not send it twice.
     if (!told_->insert(key).second) continue;

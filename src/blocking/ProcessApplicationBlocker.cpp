@@ -42,6 +42,7 @@ void ProcessApplicationBlocker::scan() {
     qCInfo(lcNorvApp, "Terminating blocked application %s (pid %d).", target.applicationId.c_str(),
            static_cast<int>(target.handle->pid()));
     end(std::move(target.handle));
+    emit applicationEnded(QString::fromStdString(target.applicationId));
   }
 }
 

@@ -4,6 +4,9 @@
 #include "core/processes/ProcessSweep.h"
 #include "core/time/Clock.h"
 
+#include <QObject>
+#include <QString>
+
 #include <sys/types.h>
 #include <chrono>
 #include <list>
@@ -23,7 +26,8 @@ namespace norv::blocking {
 // second in which every process not seen before counts as launched. What may end
 // is the sweep's policy (core/processes/ProcessSweep.h). A blocked process gets
 // SIGTERM, then SIGKILL after the grace period, through the sweep's handle.
-class ProcessApplicationBlocker final : public IApplicationBlocker {
+class ProcessApplicationBlocker final : public QObject, public IApplicationBlocker {
+  Q_OBJECT
  public:
   struct Config {
     uid_t uid;
@@ -42,6 +46,10 @@ class ProcessApplicationBlocker final : public IApplicationBlocker {
 
   // Examines the processes not seen before (all of them at the first call).
   void scan();
+
+ signals:
+  // A blocked application was found running and is being ended.
+  void applicationEnded(const QString& applicationId);
 
  private:
   struct Ending;

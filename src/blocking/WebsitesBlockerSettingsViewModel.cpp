@@ -1,6 +1,7 @@
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 
 #include "allowances/AllowanceInput.h"
+#include "blocking/BlockingPage.h"
 #include "blocking/CategorySelection.h"
 #include "blocking/IGlobalWebsiteBlocking.h"
 #include "blocking/MissingExtensionNotice.h"
@@ -13,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -69,13 +71,17 @@ WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(
 
 void WebsitesBlockerSettingsViewModel::checkBrowsers() {
   if (!extensionCheck_) return;
-  std::vector<std::string> names;
-  for (const auto& browser : extensionCheck_->browsersWithoutExtension()) names.push_back(browser.name);
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  if (names == withoutExtension_) return;
-  withoutExtension_ = std::move(names);
-  emit browserStatusChanged();
+  extensionCheck_->browsersWithoutExtension(
+      [self = QPointer(this)](const std::vector<ports::BrowserWithoutExtension>& browsers) {
+        if (!self) return;
+        std::vector<std::string> names;
+        for (const auto& browser : browsers) names.push_back(browser.name);
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        if (names == self->withoutExtension_) return;
+        self->withoutExtension_ = std::move(names);
+        emit self->browserStatusChanged();
+      });
 }
 
 QString WebsitesBlockerSettingsViewModel::browserStatus() const {
@@ -251,6 +257,15 @@ bool WebsitesBlockerSettingsViewModel::applyConfiguration() {
   // Also while a session runs: the global blocking comes back with these settings at its end.
   globalBlocking_.applyWebsiteSettings();
   return true;
+}
+
+QString WebsitesBlockerSettingsViewModel::customPageProblem() const {
+  const auto& s = settings();
+  if (!s.useCustomWebsiteShieldPage || s.customRedirectURL.empty() || !BlockingPage::isTooLong(s.customRedirectURL))
+    return {};
+  //: %1 is the name of the user's HTML file.
+  return tr("%1 is larger than 1 MiB, so browsers show Norv's own blocking page instead.")
+      .arg(blockingPageFileName(s.customRedirectURL));
 }
 
 void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {

@@ -95,6 +95,9 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   static QString entryError(const std::string& value);
   // The first entry of the lists, blocked first, that entryError() refuses.
   std::optional<std::pair<DomainList, core::Uuid>> firstInvalidEntry() const;
+  // What keeps the chosen blocking page from showing (it is too long for the browsers); empty
+  // when nothing does, or no page of the user's is in use.
+  QString customPageProblem() const;
   // Asks for an HTML file and keeps its file: address; a cancelled choice
   // or anything but an existing .html file keeps the previous one.
   void selectCustomRedirectFile();

@@ -24,9 +24,11 @@ BreakManager::BreakManager(Services services, QObject* parent)
     : IBreakManager(parent),
       services_(std::move(services)),
       lockState_(services_.systemState),
+      sleepWatch_(services_.systemState, services_.clock, services_.timers),
       normalBreakManager_(services_.timers),
       keyboard_(services_.keyboard, services_.timers) {
   connect(&lockState_, &ScreenLockState::eventApplied, this, &BreakManager::followLockState);
+  connect(&sleepWatch_, &shell::SleepWatch::slept, this, &BreakManager::countSleep);
 }
 
 BreakManager::~BreakManager() {
@@ -59,6 +61,7 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
   }
   // Without the exercise model nothing can count repetitions: a normal break instead.
   if (!chain && settings.mode == BreakMode::exercise) settings.mode = BreakMode::normal;
+  emit breakBegan(settings.mode, settings.breakDurationInSeconds);
 
   switch (settings.mode) {
     case BreakMode::normal:
@@ -176,6 +179,16 @@ void BreakManager::followLockState() {
     keyboard_.takeBack();
 }
 
+void BreakManager::countSleep(std::chrono::seconds slept) {
+  if (!isInBreak_) return;
+  qCInfo(lcNorvApp, "The break counts the %lld s the machine slept", static_cast<long long>(slept.count()));
+  // A sleep as long as what is left is the rest of the break: it ends now.
+  if (overlayModel_)
+    overlayModel_->skip(slept.count());
+  else
+    normalBreakManager_.skip(slept.count());
+}
+
 void BreakManager::scheduleEnd() {
   // Never inside the timer's or the model's own call.
   QMetaObject::invokeMethod(this, &BreakManager::endBreak, Qt::QueuedConnection);
@@ -202,11 +215,13 @@ void BreakManager::appIsQuitting() {
 }
 
 void BreakManager::tellStarted() {
+  sleepWatch_.watch();
   qCInfo(lcNorvApp) << "A break started";
   emit breakDidStart();
 }
 
 void BreakManager::tellEnded() {
+  sleepWatch_.stopWatching();
   qCInfo(lcNorvApp) << "The break ended";
   emit breakDidEnd();
 }

@@ -6,7 +6,8 @@
 // per screen, following screens added or removed during the break); away and
 // exercise breaks also use the camera when their models can be used (built on a
 // worker), and keep the keyboard on their overlays (see BreakKeyboard.h). A break counts down whether or not anyone is
-// at the screen: one due while the screen is locked or the machine asleep starts then and may end then. Its overlays
+// at the screen: one due while the screen is locked or the machine asleep starts then and may end then, and
+// the time the machine slept counts (a break whose end passed during a sleep ends at the wake). Its overlays
 // stay hidden and the camera off until the user is back. GUI thread only.
 
 #include <QHash>
@@ -19,6 +20,7 @@
 #include "breaks/IBreakManager.h"
 #include "breaks/NormalBreakManager.h"
 #include "breaks/ScreenLockState.h"
+#include "shell/SleepWatch.h"
 #include "shell/UserNotifications.h"
 #include "shell/WindowManager.h"
 #include "vision/IExerciseChain.h"
@@ -78,6 +80,7 @@ class BreakManager final : public IBreakManager {
   void openOverlay(QScreen* screen);
   void closeOverlay(QScreen* screen);
   void followLockState();
+  void countSleep(std::chrono::seconds slept);
   void scheduleEnd();
   void endBreak();
   void tellStarted();
@@ -85,6 +88,7 @@ class BreakManager final : public IBreakManager {
 
   Services services_;
   ScreenLockState lockState_;
+  shell::SleepWatch sleepWatch_;
   NormalBreakManager normalBreakManager_;
   BreakKeyboard keyboard_;
   bool isInBreak_ = false;

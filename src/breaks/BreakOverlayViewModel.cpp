@@ -83,6 +83,11 @@ void BreakOverlayViewModel::startBreak() {
   breakTimer_.start();
 }
 
+void BreakOverlayViewModel::skip(std::int64_t seconds) {
+  if (complete_) return;
+  breakTimer_.skip(int(std::clamp<std::int64_t>(seconds, 0, INT32_MAX - currentBreakDurationInSeconds_ - 1)));
+}
+
 void BreakOverlayViewModel::tick(int elapsed) {
   currentBreakDurationInSeconds_ = elapsed;
   emit changed();

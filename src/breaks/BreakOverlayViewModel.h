@@ -46,6 +46,8 @@ class BreakOverlayViewModel final : public QObject {
   ~BreakOverlayViewModel() override;
 
   void startBreak();
+  // The machine slept for `seconds`: the countdown counts them, as it runs through a sleep.
+  void skip(std::int64_t seconds);
 
   const core::BreakSettings& settings() const { return settings_; }
   // An away or exercise break with a chain to read the frames.

@@ -35,15 +35,16 @@ BreakPause::BreakPause(Services services, QObject* parent) : IBreakPause(parent)
   watchEnd();
 }
 
-core::WallTime BreakPause::nextDayStart(core::WallTime now) {
+core::WallTime BreakPause::nextMorning(core::WallTime now) {
   const QDateTime local = QDateTime::fromSecsSinceEpoch(epochSeconds(now));
-  const QDateTime next = local.date().addDays(1).startOfDay();
+  QDateTime next(local.date(), QTime(kMorningHour, 0));
+  if (next <= local) next = QDateTime(local.date().addDays(1), QTime(kMorningHour, 0));
   return core::WallTime(std::chrono::seconds(next.toSecsSinceEpoch()));
 }
 
 void BreakPause::pauseFor(std::chrono::seconds length) { pauseUntil(s_.clock.wallNow() + length); }
 
-void BreakPause::pauseUntilTomorrow() { pauseUntil(nextDayStart(s_.clock.wallNow())); }
+void BreakPause::pauseUntilTomorrow() { pauseUntil(nextMorning(s_.clock.wallNow())); }
 
 void BreakPause::pauseUntil(core::WallTime end) {
   until_ = end;

@@ -21,7 +21,7 @@ class BreakPause final : public IBreakPause {
   };
   // Seconds since the epoch at which the pause ends.
   static constexpr std::string_view kPausedUntilKey = "breaks_paused_until";
-  // No pause the menu offers is longer (until tomorrow, over a change of daylight saving time).
+  // No pause the menu offers is longer (until tomorrow morning, over a change of daylight saving time).
   static constexpr std::chrono::hours kLongestPause{26};
 
   explicit BreakPause(Services services, QObject* parent = nullptr);
@@ -31,8 +31,8 @@ class BreakPause final : public IBreakPause {
   void pauseUntilTomorrow() override;
   void resume() override;
 
-  // The start of the day after the one `now` falls in, in local time.
-  static core::WallTime nextDayStart(core::WallTime now);
+  // The first kMorningHour o'clock after `now`, in local time.
+  static core::WallTime nextMorning(core::WallTime now);
 
  private:
   void pauseUntil(core::WallTime end);

@@ -37,11 +37,13 @@ void BreakReminderViewModel::startBreakNow() {
 
 void BreakReminderViewModel::delayBreak() {
   services_.schedule.delay(kDelay);
+  emit breakDelayed();
   closeWindow();
 }
 
 void BreakReminderViewModel::skipBreak() {
   services_.schedule.start();
+  emit breakSkipped();
   closeWindow();
 }
 

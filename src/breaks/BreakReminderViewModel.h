@@ -17,7 +17,8 @@ class BreakReminderViewModel final : public QObject {
   Q_OBJECT
  public:
   static constexpr std::chrono::seconds kDelay{600};
-  // The card's bottom edge sits this far below the top of the main screen.
+  // The card's bottom edge sits this far below the top of the main screen; under GNOME Shell the
+  // card stands on the bottom of the work area instead.
   static constexpr int kBottomFromTop = 172;
   static constexpr std::chrono::milliseconds kSlideDuration{400};
 
@@ -25,6 +26,8 @@ class BreakReminderViewModel final : public QObject {
     shell::WindowManager& windowManager;
     IBreakScheduler& schedule;
     core::ITimerFactory& timers;
+    // XDG_CURRENT_DESKTOP: where the card comes up (see showBreakReminder).
+    QString currentDesktop = {};
   };
 
   explicit BreakReminderViewModel(Services services, QObject* parent = nullptr);
@@ -44,6 +47,8 @@ class BreakReminderViewModel final : public QObject {
  signals:
   void delayBeforeBreakChanged(qint64 seconds);
   void startBreakRequested();
+  void breakDelayed();
+  void breakSkipped();
 
  private:
   Services services_;

@@ -15,6 +15,10 @@ namespace norv::breaks {
 BreakScheduler::BreakScheduler(Services services, QObject* parent)
     : IBreakScheduler(parent), s_(services), ticker_(services.clock, services.timers), busy_(services.busy) {
   connect(&ticker_, &shell::GlobalTimer::ticked, this, [this](qint64 elapsed) { tick(elapsed); });
+  if (s_.systemState) {
+    sleepWatch_ = std::make_unique<shell::SleepWatch>(*s_.systemState, s_.clock, s_.timers);
+    connect(sleepWatch_.get(), &shell::SleepWatch::slept, this, &BreakScheduler::countSleep);
+  }
 }
 
 void BreakScheduler::start() { restartCount(); }
@@ -42,6 +46,21 @@ void BreakScheduler::delay(std::chrono::seconds by) {
   pollEvery(kIdlePoll);
 }
 
+void BreakScheduler::takeBreak(std::optional<std::chrono::seconds> length) {
+  if (breakRunning_ || s_.breakManager.isInBreak()) return;
+  core::BreakSettings settings = s_.state.settings().breakSettings;
+  if (!settings.isEnabled) {
+    // The pane's kind and length are dimmed, not chosen: only the length the user picked, as a countdown.
+    if (!length || length->count() <= 0) {
+      qCInfo(lcNorvApp, "No break starts: breaks are off and no length was chosen");
+      return;
+    }
+    settings.mode = core::BreakMode::normal;
+    settings.breakDurationInSeconds = length->count();
+  }
+  startBreak(settings);
+}
+
 void BreakScheduler::restartCount() {
   ticker_.restart();
   forgetAbsence();
@@ -53,6 +72,7 @@ void BreakScheduler::forgetAbsence() {
   ++generation_;
   fromReturn_ = checkingDue_ = breakWaits_ = awayForABreak_ = false;
   lastIdle_.reset();
+  lastAway_ = watchedUntil_ = std::chrono::milliseconds(0);
   busyPoll_.cancel();
   waitingSince_.reset();
   owesCard_ = announced_ = capped_ = false;
@@ -63,6 +83,8 @@ void BreakScheduler::tick(qint64 elapsedSeconds) {
   const qint64 remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
   emit secondsLeftChanged(remaining);
   if (held_ || !breaks.isEnabled || breakRunning_) return;
+  // Woken, but logind has yet to say for how long: the sleep may be this break.
+  if (sleepWatch_ && sleepWatch_->isAsleep()) return;
   if (remaining == kReminderLeadSeconds) return reminderReached();
   if (remaining > 0 || checkingDue_ || breakWaits_ || busyPending_ || breakWaitsForUser()) return;
   if (!s_.idleTime) return breakFallsDue();
@@ -113,7 +135,7 @@ void BreakScheduler::readIdle() {
     if (!self) return;
     self->readPending_ = false;
     if (generation != self->generation_ || !self->watchesIdle()) return;
-    if (idle) return self->followIdle(*idle);
+    if (idle) return self->readInhibit(*idle);
     // Nobody can tell whether anyone is there: a due break comes by the clock.
     if (std::exchange(self->checkingDue_, false) || std::exchange(self->breakWaits_, false)) {
       self->pollEvery(kIdlePoll);
@@ -122,20 +144,39 @@ void BreakScheduler::readIdle() {
   });
 }
 
-void BreakScheduler::followIdle(std::chrono::milliseconds idle) {
+void BreakScheduler::readInhibit(std::chrono::milliseconds idle) {
+  // Asked only once the person may be away: a film held without input is no absence.
+  if (!s_.busy.idleInhibit || idle < kIdlePoll) return followIdle(idle, false);
+  readPending_ = true;
+  QPointer<BreakScheduler> self(this);
+  s_.busy.idleInhibit->read([self, idle, generation = generation_](std::optional<bool> inhibited) {
+    if (!self) return;
+    self->readPending_ = false;
+    if (generation != self->generation_ || !self->watchesIdle()) return;
+    self->followIdle(idle, inhibited.value_or(false));
+  });
+}
+
+void BreakScheduler::followIdle(std::chrono::milliseconds rawIdle, bool inhibited) {
   const auto& breaks = s_.state.settings().breakSettings;
   // Idle time only grows between inputs: less than before means someone was there since.
-  const bool inputSince = lastIdle_ && idle < *lastIdle_;
-  const auto before = lastIdle_;
-  lastIdle_ = idle;
+  const bool inputSince = lastIdle_ && rawIdle < *lastIdle_;
+  if (inputSince) watchedUntil_ = std::chrono::milliseconds(0);
+  // While a program keeps the session awake (a film, slides) the time without input is watching,
+  // not time away: the absence counts from the last read that found none.
+  if (inhibited) watchedUntil_ = rawIdle;
+  const auto idle = rawIdle - std::min(watchedUntil_, rawIdle);
+  const auto before = lastAway_;
+  lastIdle_ = rawIdle;
+  lastAway_ = idle;
   if (awayForABreak_ && inputSince) {
     // Back from an absence as long as a break: that was the break, and the next counts from the return.
     qCInfo(lcNorvApp, "Back after at least %lld s away: that was a break",
-           static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(*before).count()));
+           static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(before).count()));
     s_.windowManager.close(shell::Windows::breakReminder);
     restartCount();
     ticker_.delay(-idle);
-    lastIdle_ = idle;
+    lastIdle_ = rawIdle;
     fromReturn_ = true;
     emit awayCounted();
   }
@@ -197,6 +238,9 @@ void BreakScheduler::breakFallsDue() {
     if (!s.waitingSince_) {
       s.waitingSince_ = now;
       qCInfo(lcNorvApp, "A break waits: %s", BusyCauses::name(*busy));
+      emit s.breakWaits(*busy == BusyCauses::Cause::doNotDisturb ? QStringLiteral("doNotDisturb")
+                        : *busy == BusyCauses::Cause::fullScreen ? QStringLiteral("fullScreen")
+                                                                 : QStringLiteral("call"));
     }
     if (now - *s.waitingSince_ >= kLongestWait) {
       qCInfo(lcNorvApp, "A break waited its longest: it comes now");
@@ -211,6 +255,15 @@ void BreakScheduler::breakFallsDue() {
         if (self && self->counts() && !self->busyPending_ && self->breakWaitsForUser()) self->breakFallsDue();
       });
   });
+}
+
+void BreakScheduler::countSleep(std::chrono::seconds slept) {
+  if (!counts() || slept < std::chrono::seconds(s_.state.settings().breakSettings.breakDurationInSeconds)) return;
+  qCInfo(lcNorvApp, "Asleep for %lld s: that was a break", static_cast<long long>(slept.count()));
+  s_.windowManager.close(shell::Windows::breakReminder);
+  restartCount();
+  fromReturn_ = true;
+  emit awayCounted();
 }
 
 void BreakScheduler::announce() {

@@ -6,9 +6,13 @@
 //
 // Time away: while it counts (not held, breaks on, no break running) it asks the
 // idle time every kIdlePoll. An absence as long as a break is that break taken: when
-// input resumes the count starts again from the return. A break falling due while
+// input resumes the count starts again from the return. Time without input while a program
+// keeps the session awake (a film, slides) is no absence: it is watching. A break falling due while
 // nobody has touched the computer for kAwayAfter waits, asked every kReturnPoll,
 // until input resumes. Without an idle time, breaks come by the clock alone.
+//
+// A sleep of the machine as long as a break is that break too, as logind tells it (see
+// shell/SleepWatch.h); a wall clock moved on alone makes the break due, as the time away decides.
 //
 // A busy user (see BusyCauses.h: Do Not Disturb, a full-screen window, a call) is
 // asked about at the reminder's lead and when the break falls due. Busy at the lead,
@@ -18,6 +22,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 
 #include "breaks/BusyCauses.h"
@@ -26,13 +31,15 @@
 #include "core/time/Clock.h"
 #include "ports/IdleTime.h"
 #include "shell/GlobalTimer.h"
+#include "shell/SleepWatch.h"
 
 namespace norv::core {
 class AppState;
 }
 namespace norv::shell {
+class ISystemStateManager;
 class WindowManager;
-}
+}  // namespace norv::shell
 
 namespace norv::breaks {
 
@@ -58,6 +65,8 @@ class BreakScheduler final : public IBreakScheduler {
     ports::IIdleTime* idleTime = nullptr;
     // What the user is busy with; a missing source is never asked.
     BusyCauses::Sources busy{};
+    // The machine's sleeps: one as long as a break is that break; none: not followed.
+    shell::ISystemStateManager* systemState = nullptr;
   };
 
   explicit BreakScheduler(Services services, QObject* parent = nullptr);
@@ -65,10 +74,14 @@ class BreakScheduler final : public IBreakScheduler {
   void start() override;
   void stop() override;
   void delay(std::chrono::seconds by) override;
+  void takeBreak(std::optional<std::chrono::seconds> length = std::nullopt) override;
   bool isRunning() const override { return ticker_.isRunning(); }
   void setHeld(bool held) override { held_ = held; }
   bool countsFromReturn() const override { return fromReturn_; }
   bool breakWaitsForUser() const override { return waitingSince_.has_value() && !announced_; }
+  void canTellFilms(std::function<void(bool)> done) override {
+    busy_.canTell(BusyCauses::Cause::fullScreen, std::move(done));
+  }
 
  private:
   // Counts from now, with what was known of the person's absence forgotten.
@@ -82,15 +95,18 @@ class BreakScheduler final : public IBreakScheduler {
   bool counts() const;
   bool watchesIdle() const;
   void readIdle();
-  void followIdle(std::chrono::milliseconds idle);
+  void readInhibit(std::chrono::milliseconds idle);
+  void followIdle(std::chrono::milliseconds rawIdle, bool inhibited);
   void pollEvery(std::chrono::seconds interval);
   // Busy: the reminder's lead reached, a break due (or still waiting), and the card before a waited break.
   void reminderReached();
   void breakFallsDue();
   void announce();
+  void countSleep(std::chrono::seconds slept);
 
   Services s_;
   shell::GlobalTimer ticker_;
+  std::unique_ptr<shell::SleepWatch> sleepWatch_;
   core::Timer idlePoll_;
   bool held_ = false;
   bool breakRunning_ = false;
@@ -100,6 +116,10 @@ class BreakScheduler final : public IBreakScheduler {
   quint64 generation_ = 0;
   // The idle time at the last read, and whether this absence has lasted a break.
   std::optional<std::chrono::milliseconds> lastIdle_;
+  // The idle time at the last read that found a program keeping the session awake (reset by
+  // input), and the absence as last counted from it.
+  std::chrono::milliseconds watchedUntil_{0};
+  std::chrono::milliseconds lastAway_{0};
   bool awayForABreak_ = false;
   // A due break: first asked whether anyone is there, then waiting for the person's return.
   bool checkingDue_ = false;

@@ -1,6 +1,8 @@
 #include "breaks/BreaksSettingsViewModel.h"
 #include "breaks/BreakModes.h"
 
+#include <QPointer>
+
 #include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
 #include "panes/SettingsChange.h"
@@ -11,6 +13,11 @@ BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, break
                                                  shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent), appState_(appState), breakScheduler_(breakScheduler), alerts_(alerts) {
   connect(&appState_, &core::AppState::settingsChanged, this, &BreaksSettingsViewModel::settingsChanged);
+  breakScheduler_.canTellFilms([self = QPointer<BreaksSettingsViewModel>(this)](bool told) {
+    if (!self) return;
+    self->filmsTold_ = told;
+    emit self->settingsChanged();
+  });
 }
 
 bool BreaksSettingsViewModel::isEnabled() const { return appState_.settings().breakSettings.isEnabled; }

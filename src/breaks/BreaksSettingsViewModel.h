@@ -44,6 +44,9 @@ class BreaksSettingsViewModel : public QObject {
   enum class WaitCause { doNotDisturb, fullScreen, call };
   bool waitsDuring(WaitCause cause) const;
   void setWaitsDuring(WaitCause cause, bool waits);
+  // Whether this desktop can tell a film or slides, for which the full-screen switch waits (asked
+  // once, as the pane opens); none until it answered. Where it cannot, the switch says so.
+  std::optional<bool> filmsTold() const { return filmsTold_; }
 
   // Flips the switch; outside a session the shared timer follows it.
   void toggleBreaks();
@@ -59,6 +62,7 @@ class BreaksSettingsViewModel : public QObject {
   core::AppState& appState_;
   breaks::IBreakScheduler& breakScheduler_;
   shell::IAlertManager& alerts_;
+  std::optional<bool> filmsTold_;
 };
 
 }  // namespace norv::breaks

@@ -15,6 +15,7 @@
 
 #include <optional>
 
+#include "core/domain/Enumerations.h"
 #include "core/domain/FeatureSettings.h"
 
 namespace norv::breaks {
@@ -41,6 +42,9 @@ class IBreakManager : public QObject {
 
  signals:
   void breakDidStart();
+  // The break that starts: its mode as it runs (an exercise break without its model runs as a
+  // normal one) and how long it is meant to last.
+  void breakBegan(norv::core::BreakMode mode, qint64 plannedSeconds);
   // Also after a break that could not start (its camera failed): a session waiting
   // for its closing break ends then.
   void breakDidEnd();

@@ -22,8 +22,12 @@ class IBreakPause : public QObject {
   // When the pause ends; none while not paused.
   virtual std::optional<core::WallTime> pausedUntil() const = 0;
   virtual void pauseFor(std::chrono::seconds length) = 0;
-  // Until the next day begins (local midnight).
+  // Until the next morning, as a person means it: the next kMorningHour o'clock, local time (a
+  // pause at 23:30 lasts the night, not half an hour; one at 01:00 ends that morning).
   virtual void pauseUntilTomorrow() = 0;
+  // Before anyone's working day, after a late evening's work; no change of daylight saving time
+  // falls at this hour.
+  static constexpr int kMorningHour = 4;
   virtual void resume() = 0;
 
  signals:

@@ -17,6 +17,9 @@ class IBreakReminderPresenter : public QObject {
  signals:
   // The card's "Start now".
   void startBreakRequested();
+  // The card's "Delay" and "Skip".
+  void breakDelayed();
+  void breakSkipped();
 };
 
 }  // namespace norv::breaks

@@ -41,6 +41,10 @@ void NormalBreakManager::start(const core::BreakSettings& settings, ui::Countdow
   breakTimer_.start();
 }
 
+void NormalBreakManager::skip(std::int64_t seconds) {
+  breakTimer_.skip(int(std::clamp<std::int64_t>(seconds, 0, INT32_MAX - elapsed_ - 1)));
+}
+
 std::optional<qint64> NormalBreakManager::secondsLeft() const {
   if (!isCounting()) return std::nullopt;
   return std::max<std::int64_t>(duration_ - elapsed_, 0);

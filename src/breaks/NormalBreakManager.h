@@ -25,6 +25,8 @@ class NormalBreakManager final : public QObject {
   bool isCounting() const { return breakTimer_.isRunning(); }
   // None while not counting.
   std::optional<qint64> secondsLeft() const;
+  // The machine slept for `seconds`: they count, and a countdown they reach past ends.
+  void skip(std::int64_t seconds);
 
  private:
   core::ITimerFactory& timers_;

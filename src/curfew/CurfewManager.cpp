@@ -120,8 +120,10 @@ void CurfewManager::check() {
 
 void CurfewManager::requestShutdown(core::TimeOfDay now) {
   const auto& curfew = s_.appState.settings().curfewSettings;
+  emit shutdownRequested();
   enforceOnce(s_.enforceCurfewUseCase, {now.hour, now.minute, 0}, curfew.startTime, curfew.endTime, this,
               [this](const QString& cause) {
+                emit shutdownFailed();
                 const QString message = cause.isEmpty() ? tr(kFailureMessage) : cause;
                 // The card stops counting to a shutdown that will not come, and says why.
                 if (ui::NorvWindow* window = s_.windowManager.getWindow(shell::Windows::shutdownReminder))
@@ -142,6 +144,7 @@ void CurfewManager::delay() {
 }
 
 void CurfewManager::cancel() {
+  emit shutdownCancelled();
   closeReminder();
   monitoringTimer_.cancel();
   endEpisode();

@@ -75,6 +75,12 @@ class CurfewManager final : public QObject, public ICurfewManager {
 
   bool isMonitoring() const { return monitoringTimer_.isActive(); }
 
+ signals:
+  // The evening's shutdown was asked of the daemon, could not be done, or was cancelled by the user.
+  void shutdownRequested();
+  void shutdownFailed();
+  void shutdownCancelled();
+
  private:
   void check();
   void requestShutdown(core::TimeOfDay now);

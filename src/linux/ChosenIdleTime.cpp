@@ -10,15 +10,15 @@ namespace norv::linux {
 
 std::vector<ChosenIdleTime::Form> ChosenIdleTime::desktopForms(const QDBusConnection& sessionBus,
                                                                const QString& waylandDisplay, const QString& x11Display,
-                                                               const core::IClock& clock) {
+                                                               const core::IClock& clock, core::ITimerFactory& timers) {
   std::vector<Form> forms;
   for (auto service : {DBusIdleTime::mutter(), DBusIdleTime::screenSaver()}) {
     std::string title = service.title.toStdString();
     forms.push_back({std::move(title), std::make_unique<DBusIdleTime>(sessionBus, std::move(service))});
   }
   if (!waylandDisplay.isEmpty())
-    forms.push_back(
-        {"the Wayland compositor's idle notifications", std::make_unique<WaylandIdleTime>(waylandDisplay, clock)});
+    forms.push_back({"the Wayland compositor's idle notifications",
+                     std::make_unique<WaylandIdleTime>(waylandDisplay, clock, timers)});
   if (!x11Display.isEmpty())
     forms.push_back({"the X server's screen saver", std::make_unique<X11IdleTime>(x11Display)});
   return forms;

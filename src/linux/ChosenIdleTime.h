@@ -30,9 +30,10 @@ class ChosenIdleTime final : public QObject, public ports::IIdleTime {
 
   // The desktop's forms, in the order above; `waylandDisplay` empty: no compositor is asked;
   // `x11Display` empty: no X server is asked (the app gives none under Wayland, where Xwayland
-  // sees only its own clients' input).
+  // sees only its own clients' input). `timers` bound the wait for a compositor's answer.
   static std::vector<Form> desktopForms(const QDBusConnection& sessionBus, const QString& waylandDisplay,
-                                        const QString& x11Display, const core::IClock& clock);
+                                        const QString& x11Display, const core::IClock& clock,
+                                        core::ITimerFactory& timers);
 
   explicit ChosenIdleTime(std::vector<Form> forms, ports::LogSink log = {}, QObject* parent = nullptr);
   ~ChosenIdleTime() override;

@@ -36,8 +36,13 @@ std::string title(DBusDoNotDisturb::Way way) {
 
 }  // namespace
 
-DBusDoNotDisturb::DBusDoNotDisturb(QDBusConnection sessionBus, ports::LogSink log, QString gsettings, QObject* parent)
-    : QObject(parent), bus_(std::move(sessionBus)), log_(std::move(log)), gsettings_(std::move(gsettings)) {}
+DBusDoNotDisturb::DBusDoNotDisturb(QDBusConnection sessionBus, ports::LogSink log, QString gsettings, bool gnome,
+                                   QObject* parent)
+    : QObject(parent),
+      bus_(std::move(sessionBus)),
+      log_(std::move(log)),
+      gsettings_(std::move(gsettings)),
+      gnome_(gnome) {}
 
 void DBusDoNotDisturb::read(Reply done) {
   if (!bus_.isConnected()) {
@@ -45,6 +50,7 @@ void DBusDoNotDisturb::read(Reply done) {
         this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
     return;
   }
+  if (!gnome_) return ask(Way::inhibitedNotifications, std::move(done));
   // One after the other: each answer comes only while this object lives, as the first's did.
   ask(Way::portalSetting, [this, done = std::move(done)](std::optional<bool> portal) {
     auto withNotifications = [this, done](std::optional<bool> gnome) {

@@ -1,12 +1,12 @@
 #pragma once
 
-// Do Not Disturb as the desktop tells it: GNOME's `org.gnome.desktop.notifications
+// Do Not Disturb as the desktop tells it: on GNOME, its `org.gnome.desktop.notifications
 // show-banners` (false: on) through the settings portal or, where the portal does not
 // offer that key (Debian 12's GNOME and GTK backends offer a fixed few), the `gsettings`
-// tool; and the notification server's `Inhibited` property (Plasma). Both settings are
-// asked each time and either being on is on: on Plasma a GTK portal backend or gsettings
-// may answer GNOME's key with its default. Each way is logged the first time it answers;
-// none answering: not known.
+// tool; and the notification server's `Inhibited` property (Plasma). Both are asked each time
+// and either being on is on. GNOME's key is read on GNOME only: elsewhere a home shared with
+// GNOME keeps GNOME's switch, which that desktop does not follow. Each way is logged the first
+// time it answers; none answering: not known.
 
 #include <QDBusConnection>
 #include <QObject>
@@ -28,10 +28,11 @@ class DBusDoNotDisturb final : public QObject, public ports::IDoNotDisturb {
  public:
   enum class Way { portalSetting, gsettingsTool, inhibitedNotifications };
 
-  // The app passes QDBusConnection::sessionBus() and the gsettings found on PATH (empty: not
-  // asked); tests a private bus and a tool of their own.
+  // The app passes QDBusConnection::sessionBus(), the gsettings found on PATH (empty: not
+  // asked) and whether the desktop is GNOME (XDG_CURRENT_DESKTOP); tests a private bus and a
+  // tool of their own.
   explicit DBusDoNotDisturb(QDBusConnection sessionBus, ports::LogSink log = {}, QString gsettings = {},
-                            QObject* parent = nullptr);
+                            bool gnome = true, QObject* parent = nullptr);
 
   void read(Reply done) override;
   // Whether this way has ever answered.
@@ -46,6 +47,7 @@ class DBusDoNotDisturb final : public QObject, public ports::IDoNotDisturb {
   QDBusConnection bus_;
   ports::LogSink log_;
   QString gsettings_;
+  bool gnome_;
   bool answered_[3] = {false, false, false};
 };
 

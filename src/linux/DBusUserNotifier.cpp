@@ -25,9 +25,11 @@ DBusUserNotifier::DBusUserNotifier(QDBusConnection connection, QString appName, 
 
 QCoro::Task<bool> DBusUserNotifier::serverSupportsMarkup() {
   if (!bodyMarkup_) {
+    const std::weak_ptr<int> alive = alive_;
     const QDBusMessage reply =
         co_await connection_.asyncCall(call(QStringLiteral("GetCapabilities")), int(kCallTimeout.count()));
-    if (reply.type() != QDBusMessage::ReplyMessage) co_return false;  // not kept: ask again next time
+    if (alive.expired() || reply.type() != QDBusMessage::ReplyMessage)
+      co_return false;  // not kept: ask again next time
     bodyMarkup_ = !reply.arguments().isEmpty() &&
                   reply.arguments().first().toStringList().contains(QStringLiteral("body-markup"));
   }
@@ -36,7 +38,10 @@ QCoro::Task<bool> DBusUserNotifier::serverSupportsMarkup() {
 
 QCoro::Task<> DBusUserNotifier::send(QString title, QString body) {
   // Servers that read markup would take "<b>" in a message for formatting: show the text as it is.
+  const std::weak_ptr<int> alive = alive_;
   const bool markup = co_await serverSupportsMarkup();
+  // The server may answer after the notifier is gone: then nothing is sent.
+  if (alive.expired()) co_return;
   QDBusMessage message = call(QStringLiteral("Notify"));
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), desktopEntry_);

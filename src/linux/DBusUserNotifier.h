@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "ports/UserNotifier.h"
@@ -38,6 +39,8 @@ class DBusUserNotifier final : public ports::IUserNotifier {
   QString desktopEntry_;
   QString appIcon_;
   std::optional<bool> bodyMarkup_;
+  // Expires with the notifier, for the calls still waiting on the bus.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace norv::linux

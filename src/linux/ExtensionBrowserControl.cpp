@@ -1,5 +1,6 @@
 #include "linux/ExtensionBrowserControl.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ struct ExtensionBrowserControl::Browser {
   QLocalSocket* socket = nullptr;
   browser::LineDecoder lines;
   std::string name = "browser";
+  // The host's process, as the socket names it.
+  pid_t process = 0;
   std::uint64_t lastHeard = 0;
   bool introduced = false;
   bool hasTab = false;
@@ -33,6 +36,14 @@ struct ExtensionBrowserControl::Browser {
 };
 
 namespace {
+
+// The process at the other end of a connected Unix socket, as it was when it connected; 0 unknown.
+pid_t peerProcess(int fd) {
+  ucred credentials{};
+  socklen_t length = sizeof credentials;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials) return 0;
+  return credentials.pid;
+}
 
 // A tab's target: the browser's connection and the extension's tab id, "7:1555070332".
 std::string targetOf(std::uint64_t browser, std::int64_t tab) {
@@ -122,6 +133,7 @@ void ExtensionBrowserControl::admit(QLocalSocket* socket) {
   Browser browser;
   browser.id = nextId_++;
   browser.socket = socket;
+  browser.process = peerProcess(static_cast<int>(socket->socketDescriptor()));
   browser.lastHeard = ++activity_;
   browsers_->push_back(std::move(browser));
   saidNoneConnected_ = false;
@@ -302,11 +314,11 @@ core::Subscription ExtensionBrowserControl::observeBrowsers(BrowserObserver obse
   return browserObservers_.add(std::move(observer));
 }
 
-std::vector<std::string> ExtensionBrowserControl::connectedBrowserNames() const {
-  std::vector<std::string> names;
+std::vector<pid_t> ExtensionBrowserControl::connectedHostProcesses() const {
+  std::vector<pid_t> processes;
   for (const auto& browser : *browsers_)
-    if (browser.introduced) names.push_back(browser.name);
-  return names;
+    if (browser.introduced && browser.process > 0) processes.push_back(browser.process);
+  return processes;
 }
 
 }  // namespace norv::linux

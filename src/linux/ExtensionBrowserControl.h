@@ -49,7 +49,7 @@ class ExtensionBrowserControl final : public QObject, public ports::IBrowserCont
   void navigate(const ports::BrowserTab& tab, const std::string& url) override;
   core::Subscription observeFrontTabs(TabObserver observer) override;
   core::Subscription observeBrowsers(BrowserObserver observer) override;
-  std::vector<std::string> connectedBrowserNames() const override;
+  std::vector<pid_t> connectedHostProcesses() const override;
   void setBlockedSet(const browser::BlockedSet& set) override;
   std::vector<ports::UnappliedEntries> unappliedEntries() const override;
   core::Subscription observeUnapplied(std::function<void()> observer) override;

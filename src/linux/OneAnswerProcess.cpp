@@ -15,9 +15,11 @@ void askProgram(QObject* context, const QString& program, const QStringList& arg
   process->setArguments(arguments);
   process->setStandardInputFile(QProcess::nullDevice());
   process->setStandardErrorFile(QProcess::nullDevice());
-  // One answer, whichever comes first: the end, the failure to start, or the time running out.
+  // One answer, whichever comes first: the end, the failure to start, the time running out, or
+  // too much output.
   auto answered = std::make_shared<bool>(false);
-  auto answer = [process, answered, done = std::move(done)](std::optional<QByteArray> output) {
+  auto output = std::make_shared<QByteArray>();
+  auto answer = [process, answered, done = std::move(done)](std::optional<QByteArray> text) {
     if (std::exchange(*answered, true)) return;
     process->disconnect();
     if (process->state() == QProcess::NotRunning) {
@@ -27,12 +29,20 @@ void askProgram(QObject* context, const QString& program, const QStringList& arg
       QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
       process->kill();
     }
-    done(std::move(output));
+    done(std::move(text));
   };
-  QObject::connect(process, &QProcess::finished, context, [process, answer](int code, QProcess::ExitStatus status) {
-    if (status != QProcess::NormalExit || code != 0) return answer(std::nullopt);
-    answer(process->readAllStandardOutput());
-  });
+  // Taken as it comes, so that QProcess never holds more than one pipe's worth.
+  const auto take = [process, output, answer] {
+    *output += process->readAllStandardOutput();
+    if (std::size_t(output->size()) > kMaxProgramAnswerBytes) answer(std::nullopt);
+  };
+  QObject::connect(process, &QProcess::readyReadStandardOutput, context, take);
+  QObject::connect(process, &QProcess::finished, context,
+                   [output, take, answer](int code, QProcess::ExitStatus status) {
+                     take();
+                     if (status != QProcess::NormalExit || code != 0) return answer(std::nullopt);
+                     answer(std::move(*output));
+                   });
   QObject::connect(process, &QProcess::errorOccurred, context, [answer](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) answer(std::nullopt);
   });

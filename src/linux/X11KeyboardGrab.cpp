@@ -49,23 +49,34 @@ bool X11KeyboardGrab::grab(std::uintptr_t window) {
   }
   // Named before the grab: a desktop that followed a focus set earlier.
   if (!named_ && activeAtom_ != 0 && activeWindow() == id) named_ = true;
-  // A desktop that followed the X focus to this window and since names another has handed its
-  // keyboard away. It hears the focus set again as a client's only once it has sent the server a
-  // request since (Mutter takes the focus changes reported before as its own): the window's
-  // title, written again as it is, makes it read the title, so the next try is heard. The focus
-  // goes by the root, as setting it where it already is tells the desktop nothing.
-  if (named_ && retakes_ < kRetakes && activeWindow() != id) {
+  if (managed(id)) {
+    // The window manager gives a window it manages the focus: asked while it names another (it may
+    // not act on it at once, its overview closing say), and any other it names later has taken the
+    // keyboard.
+    named_ = true;
+    if (activeWindow() != id && retakes_ < kRetakes) {
+      ++retakes_;
+      askToActivate(id);
+      return false;
+    }
+  } else if (named_ && retakes_ < kRetakes && activeWindow() != id) {
+    // A desktop that followed the X focus to this window and since names another has handed its
+    // keyboard away. It hears the focus set again as a client's only once it has sent the server
+    // a request since (Mutter takes the focus changes reported before as its own): the window's
+    // title, written again as it is, makes it read the title, so the next try is heard. The focus
+    // goes by the root, as setting it where it already is tells the desktop nothing.
     ++retakes_;
     touchTitle(id);
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_NONE, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     xcb_flush(connection_);
     return false;
+  } else {
+    // The focus too: a window no window manager handles gets it from no one else, and the keys
+    // typed after the hold ends go where the user was looking. At the server's time, so that a
+    // focus another client set a moment ago is not ranked after ours.
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
   }
-  // The focus too: a window no window manager handles gets it from no one else, and the keys typed
-  // after the hold ends go where the user was looking. At the server's time, so that a focus
-  // another client set a moment ago is not ranked after ours.
-  xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
   // Every key to this window, none reported to the client's other windows either.
   const auto cookie = xcb_grab_keyboard(connection_, 0, id, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
   Reply<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(connection_, cookie, nullptr), &std::free);
@@ -133,6 +144,30 @@ void X11KeyboardGrab::touchTitle(std::uint32_t window) {
   xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom->atom, title->type, title->format,
                       xcb_get_property_value_length(title.get()) * 8 / title->format,
                       xcb_get_property_value(title.get()));
+  xcb_flush(connection_);
+}
+
+bool X11KeyboardGrab::managed(std::uint32_t window) const {
+  Reply<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr),
+      &std::free);
+  return attributes && !attributes->override_redirect;
+}
+
+void X11KeyboardGrab::askToActivate(std::uint32_t window) {
+  if (activeAtom_ == 0) return;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = activeAtom_;
+  // Source 2: a pager, whose request the window manager grants whatever the user last touched. No
+  // timestamp (the server's now); the window the request comes from: none.
+  message.data.data32[0] = 2;
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  message.data.data32[2] = XCB_NONE;
+  xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
   xcb_flush(connection_);
 }
 

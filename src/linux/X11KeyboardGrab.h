@@ -10,6 +10,13 @@
 // windows (after its overview), the root names none of ours while the X focus stays on the overlay.
 // That is reported, and the next grabs move the X focus away and back until the compositor has
 // seen a client take the focus and handed its keyboard to Xwayland again (each returns false).
+//
+// A window the window manager manages (the overlays under GNOME on Wayland) gets the focus from
+// it: each grab asks the window manager to activate it, as a pager asks (EWMH's _NET_ACTIVE_WINDOW
+// with source 2), which Mutter grants whatever the user last touched, a native Wayland window
+// included (an application's own request it refuses then). Mutter then hands its keyboard to
+// Xwayland and names the window active; another window named later has taken it away. Until the
+// window is named, each grab asks again and returns false.
 
 #include <QAbstractNativeEventFilter>
 
@@ -48,6 +55,8 @@ class X11KeyboardGrab final : public ports::IKeyboardGrab, private QAbstractNati
   std::uint32_t activeWindow() const;
   std::uint32_t focus() const;
   void touchTitle(std::uint32_t window);
+  bool managed(std::uint32_t window) const;
+  void askToActivate(std::uint32_t window);
 
   xcb_connection_t* connection_;
   std::uint32_t root_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -55,8 +57,9 @@ class IBrowserControl {
   // Each browser as it introduces itself.
   // NOLINTNEXTLINE(performance-unnecessary-value-param)
   [[nodiscard]] virtual core::Subscription observeBrowsers(BrowserObserver) { return {}; }
-  // The names of the browsers connected now, as each introduced itself (one per connection).
-  virtual std::vector<std::string> connectedBrowserNames() const { return {}; }
+  // The processes of the native messaging hosts through which browsers are connected now, each
+  // introduced (one per connection): a host runs under the browser process that started it.
+  virtual std::vector<pid_t> connectedHostProcesses() const { return {}; }
   // What is blocked now, the whole set at each change: each browser blocks it before a request
   // is sent, now and whenever it connects later (a form that cannot does nothing).
   virtual void setBlockedSet(const browser::BlockedSet&) {}

@@ -32,6 +32,9 @@ class IPostureManager : public QObject {
  signals:
   // Every scored frame while monitoring, on the GUI thread.
   void postureScored(float postureScore);
+  // Poor posture was answered: a notification went out, or the strict mode's window covered the screen.
+  void postureAlerted();
+  void strictWindowShown();
 };
 
 }  // namespace norv::posture

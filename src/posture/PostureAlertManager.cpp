@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/logging/Logging.h"
 #include "posture/views/PostureMonitoringBlockingView.h"
 
 namespace norv::posture {
@@ -30,7 +31,18 @@ bool PostureAlertManager::takeCooldown() {
 
 QCoro::Task<> PostureAlertManager::alert() {
   if (!takeCooldown()) co_return;
+  emit alerted();
   co_await notifications_.sendUserNotification(tr(kAlertTitle), tr(kAlertBody));
+}
+
+void PostureAlertManager::notify(const QString& advice) {
+  [](shell::UserNotifications& notifications, QString title, QString body) -> QCoro::Task<> {
+    try {
+      co_await notifications.sendUserNotification(title, body);
+    } catch (const std::exception& error) {
+      qCWarning(lcNorvPosture, "Posture monitoring's notice could not be shown: %s", error.what());
+    }
+  }(notifications_, tr("Posture monitoring"), advice);
 }
 
 void PostureAlertManager::showBlockingWindow() {
@@ -51,7 +63,9 @@ void PostureAlertManager::showBlockingWindow() {
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new PostureMonitoringBlockingView(window.get()));
-  if (windowManager_.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) restartTimeout();
+  if (!windowManager_.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return;
+  restartTimeout();
+  emit blockingWindowShown();
 }
 
 void PostureAlertManager::closeBlockingWindow() {

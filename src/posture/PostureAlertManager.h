@@ -36,9 +36,17 @@ class PostureAlertManager : public QObject {
 
   // Throws the notifier's error; the cooldown counts from this attempt all the same.
   QCoro::Task<> alert();
+  // Says what keeps posture monitoring from scoring, in a notification of its own (no cooldown:
+  // its caller tells each cause once); a failure is logged.
+  void notify(const QString& advice);
   void showBlockingWindow();
   void closeBlockingWindow();
   bool isBlockingWindowOpen() const;
+
+ signals:
+  // An alert went out (past the cooldown); the window was put over the screen.
+  void alerted();
+  void blockingWindowShown();
 
  private:
   // Whether an alert may go out now; if so the cooldown starts.

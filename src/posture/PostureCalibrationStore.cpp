@@ -87,14 +87,14 @@ std::optional<vision::PostureCalibration> PostureCalibrationStore::load() const 
 void PostureCalibrationStore::save(const vision::PostureCalibration& calibration) {
   try {
     std::filesystem::create_directories(file_.parent_path());
-    // Another owner's file would keep its owner, which the user cannot give it: it goes, and the
-    // user's own takes its place.
     struct stat existing {};
     if (::lstat(file_.c_str(), &existing) == 0 && existing.st_uid != owner_) {
       qCWarning(lcNorvPosture, "Replacing a posture calibration file that is not the user's own: %s", file_.c_str());
       std::filesystem::remove(file_);
     }
-    core::writeFileAtomically(file_, calibration.toJson(), {.mode = 0600, .forceMode = true});
+    // The user's own file, whatever group or mode the one it replaces had: another owner or group
+    // (as `sudo cp` then `chown user` leaves it) the user cannot give the new file.
+    core::writeFileAtomically(file_, calibration.toJson(), {.mode = 0600, .forceMode = true, .forceOwner = true});
   } catch (const std::exception& error) {
     qCWarning(lcNorvPosture, "The posture calibration could not be written: %s", error.what());
   }

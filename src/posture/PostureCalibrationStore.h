@@ -25,8 +25,8 @@ class PostureCalibrationStore : public QObject {
   // None without a file, with one that cannot be read, that is not the user's own, or that holds
   // no calibration a person's pose can give (each of these but the first is logged).
   std::optional<vision::PostureCalibration> load() const;
-  // Written atomically, readable by the user only; a file of another owner in its place is
-  // replaced. A failure is logged and the calibration lives on in the pipeline.
+  // Written atomically, the user's own and readable by the user only; a file of another owner or
+  // group in its place is replaced. A failure is logged and the calibration lives on in the pipeline.
   void save(const vision::PostureCalibration& calibration);
 
  private:

@@ -11,6 +11,8 @@ PostureManager::PostureManager(PostureMonitoringVideoProcessing& monitoring, Pos
     : IPostureManager(parent), monitoring_(monitoring), reminders_(reminders), alerts_(alerts) {
   connect(&monitoring_, &PostureMonitoringVideoProcessing::postureScored, this,
           [this](float, float, float postureScore) { emit postureScored(postureScore); });
+  connect(&alerts_, &PostureAlertManager::alerted, this, &IPostureManager::postureAlerted);
+  connect(&alerts_, &PostureAlertManager::blockingWindowShown, this, &IPostureManager::strictWindowShown);
 }
 
 void PostureManager::startMonitoring() { monitoring_.startMonitoring(); }

@@ -31,10 +31,36 @@ QString PostureMonitoringVideoProcessing::cameraMovedAdvice() {
   return tr("The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.");
 }
 
+QString PostureMonitoringVideoProcessing::cameraBusyAdvice() {
+  return tr("Posture paused while another app uses the camera.");
+}
+
+QString PostureMonitoringVideoProcessing::adviceFor(vision::PostureFraming framing) {
+  switch (framing) {
+    case vision::PostureFraming::shouldersOutOfView:
+      return shouldersOutOfViewAdvice();
+    case vision::PostureFraming::cameraMoved:
+      return cameraMovedAdvice();
+    case vision::PostureFraming::notCalibrated:
+      return tr("Norv couldn't measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.");
+    case vision::PostureFraming::offToOneSide:
+      return tr("You're at the edge of the camera's picture. Sit in front of the camera.");
+    case vision::PostureFraming::cameraToTheSide:
+      return tr(
+          "The camera sees you at an angle. Put it in front of you or fully to one side, then choose "
+          "Recalibrate.");
+    case vision::PostureFraming::tooDark:
+      return tr("It's too dark for the camera to see you. Turn on a light.");
+    case vision::PostureFraming::fine:
+      break;
+  }
+  return {};
+}
+
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)), calibrationSession_(deps_.calibration, deps_.camera.framePublisher()) {
   if (!deps_.loadChain)
-    deps_.loadChain = [](const vision::ModelFolders&, core::ITimerFactory&) -> std::unique_ptr<vision::IPostureChain> {
+    deps_.loadChain = [](const vision::ModelFolders&) -> std::unique_ptr<vision::IPostureChain> {
       throw vision::ModelLoadError("No posture pipeline was given.");
     };
 }
@@ -53,9 +79,9 @@ void PostureMonitoringVideoProcessing::startMonitoring() {
 QCoro::Task<> PostureMonitoringVideoProcessing::load(std::uint64_t start) {
   QPointer<PostureMonitoringVideoProcessing> self(this);
   // Kept in a variable: GCC 12 mishandles a temporary awaited in place.
-  auto loading = QtConcurrent::run([load = deps_.loadChain, folder = deps_.modelsFolder, timers = &deps_.timers] {
+  auto loading = QtConcurrent::run([load = deps_.loadChain, folder = deps_.modelsFolder] {
     try {
-      return LoadedChain{std::shared_ptr(load(folder, *timers)), {}};
+      return LoadedChain{std::shared_ptr(load(folder)), {}};
     } catch (const std::exception& error) {
       return LoadedChain{nullptr, error.what()};
     }
@@ -79,8 +105,31 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<vision::IPostureCha
   videoProcessingChain_->setUpstreamFramePublisher(&deps_.camera.framePublisher());
   if (deps_.calibration)
     if (const auto kept = deps_.calibration->load()) videoProcessingChain_->setCalibration(*kept);
+  videoProcessingChain_->startProcessing();
+  isMonitoring_ = true;
+  framing_ = vision::PostureFraming::fine;
+  cameraBusy_ = false;
+  toldThisRun_.clear();
+  calibrationSession_.attach(videoProcessingChain_.get());
+  deps_.problems.postureAvailable();
+  QPointer<PostureMonitoringVideoProcessing> self(this);
+  sampler_ = std::make_unique<PostureCameraSampler>(
+      PostureCameraSampler::Dependencies{deps_.camera, deps_.timers, deps_.captureInUse,
+                                         [chain = videoProcessingChain_.get()] { return chain->takeFrame(); },
+                                         [this](std::exception_ptr error) { cameraFailed(error); },
+                                         [this](bool busy) {
+                                           cameraBusy_ = busy;
+                                           if (busy) return tell(cameraBusyAdvice());
+                                           deps_.problems.postureFraming(adviceFor(framing_));
+                                         }});
+  sampler_->start();
+}
+
+void PostureMonitoringVideoProcessing::cameraFailed(std::exception_ptr failure) {
+  // The camera's failure ends the run: the pipeline must not wait for frames that never come.
+  stopMonitoring();
   try {
-    deps_.camera.start();
+    std::rethrow_exception(failure);
   } catch (const vision::CameraClientError& error) {
     deps_.problems.postureUnavailable(tr("Norv can't use the camera."));
     deps_.alerts.showConfirmationAlert(
@@ -94,18 +143,27 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<vision::IPostureCha
     // No camera to watch: monitoring stays off until the next start.
     qCWarning(lcNorvPosture, "Posture monitoring could not start the camera: %s", error.what());
     deps_.problems.postureUnavailable(tr("No camera could be started."));
-    return;
   }
-  videoProcessingChain_->startProcessing();
-  isMonitoring_ = true;
-  calibrationSession_.attach(videoProcessingChain_.get());
-  deps_.problems.postureAvailable();
+}
+
+void PostureMonitoringVideoProcessing::tell(const QString& advice) {
+  deps_.problems.postureFraming(advice);
+  if (advice.isEmpty() || toldThisRun_.contains(advice)) return;
+  toldThisRun_.insert(advice);
+  deps_.postureAlerts.notify(advice);
+}
+
+void PostureMonitoringVideoProcessing::didWantFrames(bool fast) {
+  if (sampler_) sampler_->setFast(fast);
 }
 
 void PostureMonitoringVideoProcessing::stopMonitoring() {
   ++start_;
   starting_ = false;
   calibrationSession_.attach(nullptr);
+  // The camera first: it is closed between samples, and closed for good now.
+  if (sampler_) sampler_->stop();
+  sampler_.reset();
   if (videoProcessingChain_) {
     videoProcessingChain_->stopProcessing();
     videoProcessingChain_.reset();
@@ -129,17 +187,13 @@ void PostureMonitoringVideoProcessing::didCalibrate(const vision::PostureCalibra
 }
 
 void PostureMonitoringVideoProcessing::didChangeFraming(vision::PostureFraming framing) {
-  switch (framing) {
-    case vision::PostureFraming::shouldersOutOfView:
-      // Shoulders below the picture: the camera looks too high or the user sits too close.
-      return deps_.problems.postureFraming(shouldersOutOfViewAdvice());
-    case vision::PostureFraming::cameraMoved:
-      // Scores against the old framing would be the camera's: a line in the pane, nothing louder.
-      qCInfo(lcNorvPosture, "The user is framed unlike the calibration: posture is not scored until recalibrated");
-      return deps_.problems.postureFraming(cameraMovedAdvice());
-    case vision::PostureFraming::fine:
-      return deps_.problems.postureFraming(QString());
-  }
+  framing_ = framing;
+  if (framing == vision::PostureFraming::cameraMoved)
+    qCInfo(lcNorvPosture, "The user is framed unlike the calibration: posture is not scored until recalibrated");
+  if (cameraBusy_) return;  // said while another app has the camera
+  // Whatever keeps the frames from being scored: the pane says what to do, and so does one
+  // notification a run, so that monitoring that scores nothing is never silent.
+  tell(adviceFor(framing));
 }
 
 void PostureMonitoringVideoProcessing::didProgressCalibration(const vision::PostureCalibrationProgress& progress) {

@@ -2,15 +2,18 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QSet>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "core/time/Clock.h"
+#include "ports/CaptureInUse.h"
 #include "posture/PostureAlertManager.h"
 #include "posture/PostureCalibrationSession.h"
 #include "posture/PostureCalibrationStore.h"
+#include "posture/PostureCameraSampler.h"
 #include "posture/VisionProblemReporter.h"
 #include "shell/AlertManager.h"
 #include "shell/ISettingsWindowPresenter.h"
@@ -20,15 +23,16 @@
 
 namespace norv::posture {
 
-// The camera plus the posture pipeline: while monitoring, every scored frame is
-// published as a `Posture` on the GUI thread. A new pipeline is built at every start,
-// on a worker: loading its models never holds the interface up.
+// The camera plus the posture pipeline: while monitoring, the camera is opened for each sample
+// (PostureCameraSampler) and every scored frame is published as a `Posture` on the GUI thread.
+// Whatever keeps the frames from being scored is said in the posture pane and, once a run, in a
+// notification. A new pipeline is built at every start, on a worker: loading its models never
+// holds the interface up.
 class PostureMonitoringVideoProcessing : public QObject, public vision::PostureMonitoringVideoProcessingChainDelegate {
   Q_OBJECT
  public:
   // Builds a pipeline over the models of the folders; throws ModelLoadError. Runs on a worker.
-  using ChainLoader = std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders& modelsFolder,
-                                                                           core::ITimerFactory& timers)>;
+  using ChainLoader = std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders& modelsFolder)>;
 
   struct Dependencies {
     vision::CameraClient& camera;
@@ -43,11 +47,17 @@ class PostureMonitoringVideoProcessing : public QObject, public vision::PostureM
     ChainLoader loadChain = {};
     // Where the user's upright pose is kept between runs; none: each run calibrates anew.
     PostureCalibrationStore* calibration = nullptr;
+    // Whether another program uses the camera, asked before each sample; none: never asked.
+    ports::ICaptureInUse* captureInUse = nullptr;
   };
   // Told in the posture pane while the user is seen but the shoulders never are.
   static QString shouldersOutOfViewAdvice();
   // Told there while the user is seen at another size or place than calibrated.
   static QString cameraMovedAdvice();
+  // What the pane (and once a run a notification) says for each thing that keeps the frames from
+  // being scored; empty for none.
+  static QString adviceFor(vision::PostureFraming framing);
+  static QString cameraBusyAdvice();
 
   explicit PostureMonitoringVideoProcessing(Dependencies dependencies);
   ~PostureMonitoringVideoProcessing() override;
@@ -75,13 +85,21 @@ class PostureMonitoringVideoProcessing : public QObject, public vision::PostureM
   void didCalibrate(const vision::PostureCalibration& calibration) override;
   void didChangeFraming(vision::PostureFraming framing) override;
   void didProgressCalibration(const vision::PostureCalibrationProgress& progress) override;
+  void didWantFrames(bool fast) override;
   void didFinishCalibration(const vision::PostureCalibrationOutcome& outcome) override;
   QCoro::Task<> load(std::uint64_t start);
   void begin(std::shared_ptr<vision::IPostureChain> chain);
+  void cameraFailed(std::exception_ptr error);
+  // Shows the advice in the pane and, the first time in this run, in a notification.
+  void tell(const QString& advice);
 
   Dependencies deps_;
   PostureCalibrationSession calibrationSession_;
   std::shared_ptr<vision::IPostureChain> videoProcessingChain_;
+  std::unique_ptr<PostureCameraSampler> sampler_;
+  vision::PostureFraming framing_ = vision::PostureFraming::fine;
+  bool cameraBusy_ = false;
+  QSet<QString> toldThisRun_;
   bool isMonitoring_ = false;
   bool starting_ = false;
   // Counts starts and stops: a load finishing for an older one is dropped.

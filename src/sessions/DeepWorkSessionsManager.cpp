@@ -12,6 +12,7 @@
 #include "daemonlink/IDaemonManager.h"
 #include "sessions/ISessionMeasures.h"
 #include "shell/AlertManager.h"
+#include "shell/SleepWatch.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "ui/panel/CountdownPanel.h"
 
@@ -23,6 +24,10 @@ using core::DeepWorkSessionError;
 DeepWorkSessionsManager::DeepWorkSessionsManager(Services services, QObject* parent)
     : IDeepWorkSessionsManager(parent), services_(services) {
   connect(&services_.breakManager, &breaks::IBreakManager::breakDidEnd, this, [this] { breakDidEnd(); });
+  if (services_.systemState) {
+    sleepWatch_ = std::make_unique<shell::SleepWatch>(*services_.systemState, services_.clock, services_.timers);
+    connect(sleepWatch_.get(), &shell::SleepWatch::slept, this, [this] { checkEnd(); });
+  }
 }
 
 DeepWorkSessionsManager::~DeepWorkSessionsManager() = default;
@@ -127,7 +132,18 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
     qCWarning(lcNorvApp) << "The resumed session's measures could not all be applied:" << error.what();
   }
   if (!self || run != run_) co_return;
+  emit sessionTakenUp();
   emit sessionStarted();
+}
+
+void DeepWorkSessionsManager::checkEnd() {
+  // Only a session still before its end: one in its closing break ends with the break.
+  if (!session_ || !end_ || !sessionTimer_.isActive()) return;
+  const auto past = std::chrono::duration_cast<std::chrono::seconds>(services_.clock.wallNow() - *end_);
+  if (past < std::chrono::seconds(0)) return;
+  qCInfo(lcNorvApp) << "The session's end passed while the machine slept," << past.count() << "s ago: it ends now";
+  sessionTimer_.cancel();
+  sessionDidEnd(past);
 }
 
 void DeepWorkSessionsManager::scheduleSessionTimer(std::int64_t seconds) {
@@ -136,6 +152,7 @@ void DeepWorkSessionsManager::scheduleSessionTimer(std::int64_t seconds) {
   const std::int64_t first = std::min(seconds, longest);
   chainedSeconds_ = seconds - first;
   sessionTimer_ = services_.timers.singleShot(std::chrono::seconds(first), [this] { armSessionTimer(); });
+  if (sleepWatch_) sleepWatch_->watch();
 }
 
 void DeepWorkSessionsManager::armSessionTimer() {
@@ -169,10 +186,17 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
   pill.show();
 }
 
-QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd() {
+QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd(std::chrono::seconds pastEnd) {
   if (!session_) co_return;
-  if (session_->breakSettings.isEnabled) {
-    const core::BreakSettings breakSettings = session_->breakSettings;
+  emit sessionTimeReached();
+  if (sleepWatch_) sleepWatch_->stopWatching();
+  // The time slept past the end counts as the closing break's: a sleep as long leaves none.
+  const bool closingBreak = session_->breakSettings.isEnabled;
+  const bool sleptThrough = pastEnd.count() >= session_->breakSettings.breakDurationInSeconds;
+  if (closingBreak && sleptThrough) qCInfo(lcNorvApp) << "The machine slept through the session's closing break";
+  if (closingBreak && !sleptThrough) {
+    core::BreakSettings breakSettings = session_->breakSettings;
+    breakSettings.breakDurationInSeconds -= pastEnd.count();
     QPointer<DeepWorkSessionsManager> self(this);
     co_await services_.daemon.send(daemonlink::DaemonLinkMessage::deepWorkSessionBreakHasStarted());
     if (!self) co_return;
@@ -243,6 +267,7 @@ QCoro::Task<> DeepWorkSessionsManager::stop() {
     qCCritical(lcNorvApp) << "The deep work session's keys could not be removed:" << error.what();
   }
   sessionTimer_.cancel();
+  if (sleepWatch_) sleepWatch_->stopWatching();
   try {
     co_await services_.measures.sessionChanged(std::nullopt);
   } catch (const std::exception& error) {

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "breaks/IBreakManager.h"
@@ -35,6 +36,8 @@ class IDaemonMessenger;
 }  // namespace norv::daemonlink
 namespace norv::shell {
 class IAlertManager;
+class ISystemStateManager;
+class SleepWatch;
 }  // namespace norv::shell
 
 namespace norv::sessions {
@@ -54,6 +57,10 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
     shell::IAlertManager& alerts;
     const core::IClock& clock;
     core::ITimerFactory& timers;
+    // The machine's sleeps: a session whose end passed during one ends at the wake, its closing
+    // break shortened by the time slept past the end (none left: the sleep was the break). None:
+    // not followed.
+    shell::ISystemStateManager* systemState = nullptr;
   };
 
   // The longest single wait handed to the timer factory; longer sessions chain waits.
@@ -83,11 +90,15 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   void scheduleSessionTimer(std::int64_t seconds);
   void armSessionTimer();
   void showCountdown(std::int64_t seconds);
-  QCoro::Task<> sessionDidEnd();
+  // `pastEnd`: how long ago the end was (slept through).
+  QCoro::Task<> sessionDidEnd(std::chrono::seconds pastEnd = std::chrono::seconds(0));
+  // After a sleep: a session whose end has passed ends now.
+  void checkEnd();
   QCoro::Task<> stopAndClose();
   void close(const core::DeepWorkSession& session);
 
   Services services_;
+  std::unique_ptr<shell::SleepWatch> sleepWatch_;
   core::Timer sessionTimer_;
   // Seconds still to wait once the pending wait is over.
   std::int64_t chainedSeconds_ = 0;

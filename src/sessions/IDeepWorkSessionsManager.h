@@ -68,6 +68,10 @@ class IDeepWorkSessionsManager : public QObject {
   // A session came to its end by itself (after its closing break, before the shutdown or the
   // offer to run it again); never after a caller's stop().
   void sessionEndedByItself();
+  // The session about to be told by sessionStarted was taken up after a relaunch, not started.
+  void sessionTakenUp();
+  // The running session's time came (before its closing break, if it has one).
+  void sessionTimeReached();
 };
 
 }  // namespace norv::sessions

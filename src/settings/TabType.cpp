@@ -21,6 +21,7 @@ const Info& info(TabType tab) {
       {"blockedApplications", QT_TRANSLATE_NOOP("norv::settings::TabType", "Application blocking"),
        "application-blocked"},
       {"curfew", QT_TRANSLATE_NOOP("norv::settings::TabType", "Curfew"), "moon-stars"},
+      {"yourWeek", QT_TRANSLATE_NOOP("norv::settings::TabType", "Your week"), "chart-bar"},
       {"troubleshooting", QT_TRANSLATE_NOOP("norv::settings::TabType", "Troubleshooting"), "tools"},
       {"feedback", QT_TRANSLATE_NOOP("norv::settings::TabType", "Feedback"), "feedback"},
       {"account", QT_TRANSLATE_NOOP("norv::settings::TabType", "Account"), "avatar-default"},

@@ -30,4 +30,11 @@ void BreakTimer::resume() { paused_ = false; }
 
 void BreakTimer::stop() { timer_.cancel(); }
 
+void BreakTimer::skip(int seconds) {
+  if (!isRunning() || seconds <= 0) return;
+  // elapsed_ is the next count to send: the one sent now is the count reached.
+  elapsed_ += seconds;
+  emit elapsed(elapsed_ - 1);
+}
+
 }  // namespace norv::shell

@@ -22,6 +22,9 @@ class BreakTimer final : public QObject {
   void pause();
   void resume();
   void stop();
+  // Counts `seconds` more at once (the machine slept through them: the timer did not run), paused
+  // or not, and sends the new count; nothing while stopped.
+  void skip(int seconds);
   bool isRunning() const { return timer_.isActive(); }
 
  signals:

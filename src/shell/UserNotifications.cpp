@@ -1,9 +1,14 @@
 #include "shell/UserNotifications.h"
 
+#include <QPointer>
+
 namespace norv::shell {
 
 QCoro::Task<> UserNotifications::sendUserNotification(QString title, QString body) {
+  QPointer self(this);
   co_await notifier_.send(std::move(title), std::move(body));
+  // The desktop may answer after the app (or a test's graph) is gone.
+  if (!self) co_return;
   emit bannerShown();
 }
 

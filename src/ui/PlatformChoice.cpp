@@ -1,5 +1,7 @@
 #include "ui/PlatformChoice.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace norv::ui {
@@ -17,6 +19,28 @@ std::optional<std::string> platformToChoose(const EnvironmentReader& environment
   // Without Xwayland the native platform is all there is.
   if (!nonEmpty("DISPLAY")) return std::nullopt;
   return std::string("xcb");
+}
+
+bool overlaysManagedByTheDesktop(const EnvironmentReader& environment) {
+  const std::optional<std::string> platform = environment("QT_QPA_PLATFORM");
+  const bool xcb = platform ? *platform == "xcb" : platformToChoose(environment) == std::optional<std::string>("xcb");
+  const std::optional<std::string> sessionType = environment("XDG_SESSION_TYPE");
+  const std::optional<std::string> waylandDisplay = environment("WAYLAND_DISPLAY");
+  const bool wayland = (sessionType && *sessionType == "wayland") || (waylandDisplay && !waylandDisplay->empty());
+  if (!xcb || !wayland) return false;
+  // XDG_CURRENT_DESKTOP is a colon-separated list ("ubuntu:GNOME"); Budgie lists GNOME too.
+  bool gnome = false;
+  bool budgie = false;
+  std::string desktops = environment("XDG_CURRENT_DESKTOP").value_or("");
+  for (std::size_t start = 0; start <= desktops.size();) {
+    const std::size_t end = std::min(desktops.find(':', start), desktops.size());
+    std::string name = desktops.substr(start, end - start);
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    gnome = gnome || name == "gnome";
+    budgie = budgie || name == "budgie";
+    start = end + 1;
+  }
+  return gnome && !budgie;
 }
 
 std::optional<std::string> choosePlatformBeforeQtStarts() {

@@ -20,6 +20,12 @@ using EnvironmentReader = std::function<std::optional<std::string>(const char* n
 // The platform to ask for in this environment, or nullopt to leave Qt's own choice.
 std::optional<std::string> platformToChoose(const EnvironmentReader& environment);
 
+// Whether overlays covering the screen are windows the window manager manages (full screen, kept
+// above) rather than windows no window manager stacks: under GNOME's Mutter on Wayland, through
+// Xwayland, where Mutter hands its keyboard only to a window it manages and activates, so a
+// window it does not manage never takes the keyboard from a native Wayland window.
+bool overlaysManagedByTheDesktop(const EnvironmentReader& environment);
+
 // Applies platformToChoose() to this process's environment; returns the platform set, if any.
 // Call before the QApplication is made.
 std::optional<std::string> choosePlatformBeforeQtStarts();

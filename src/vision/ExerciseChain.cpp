@@ -25,6 +25,7 @@ void VideoProcessingChain::start() {
   stop();
   if (!upstream_) return;
   tracker_.emplace(classifier_);
+  lastFaceAt_.reset();  // a new run looks at once
   subscription_ = upstream_->subscribe([this](const VideoFrame& frame) { processFrame(frame); });
 }
 
@@ -33,6 +34,7 @@ void VideoProcessingChain::stop() { subscription_.cancel(); }
 void VideoProcessingChain::processFrame(const VideoFrame& frame) {
   const cv::Mat image = matOf(frame);
   if (image.empty()) return;
+  const double now = clock_();
   std::vector<BodyObservation> bodies;
   try {
     bodies.push_back(bodyFromKeypoints(keypointModel_.predict(image)));
@@ -40,7 +42,13 @@ void VideoProcessingChain::processFrame(const VideoFrame& frame) {
     // A frame the detector cannot read counts as one without a body.
     qCDebug(lcNorvExercise, "No body read from a frame: %s", error.what());
   }
-  const bool hasFace = isFacePresent(faceDetector_.detect(image));
+  // Whether a face is there changes slower than the frames come: the cascade, as costly as the
+  // keypoint model, looks at most every kFaceInterval, and the frames between tell its answer.
+  if (!lastFaceAt_ || now - *lastFaceAt_ >= kFaceInterval || now < *lastFaceAt_) {
+    hasFace_ = isFacePresent(faceDetector_.detect(image));
+    lastFaceAt_ = now;
+  }
+  const bool hasFace = hasFace_;
   listeners_.tell([&](VideoProcessingChainDelegate& d) { d.didDetectFace(*this, hasFace, frame); });
 
   const auto poses = Pose::posesFromObservations(bodies);
@@ -50,7 +58,7 @@ void VideoProcessingChain::processFrame(const VideoFrame& frame) {
   if (!tracker_) tracker_.emplace(classifier_);
   ExerciseTracker::Update update;
   try {
-    update = tracker_->addFrame(clock_(), largest ? largest->multiArray : std::nullopt,
+    update = tracker_->addFrame(now, largest ? largest->multiArray : std::nullopt,
                                 static_cast<double>(image.cols) / image.rows);
   } catch (const PredictionError& error) {
     qCCritical(lcNorvExercise, "%s", error.what());

@@ -17,14 +17,15 @@
 
 namespace norv::vision {
 
-// Every frame: bodies from the keypoint model and a face from the Haar cascade, told
-// to the listeners; the largest body's keypoints go to the exercise tracker, which has the
+// Every frame: bodies from the keypoint model and whether a face is there (the Haar cascade, at most
+// every half second), told to the listeners; the largest body's keypoints go to the exercise tracker, which has the
 // classifier name the activity over the last six seconds once a second and counts the
 // repetitions of the exercise it names. A failing prediction is logged and ends the run.
 class VideoProcessingChain final : public IExerciseChain {
  public:
   // Seconds on a steady clock; the frames carry no time of their own.
   using Clock = std::function<double()>;
+  static constexpr double kFaceInterval = 0.5;
   static double steadySeconds();
 
   // Throws ModelLoadError when the keypoint model or the face cascade cannot be loaded.
@@ -61,6 +62,8 @@ class VideoProcessingChain final : public IExerciseChain {
   FramePublisher* upstream_ = nullptr;
   FrameSubscription subscription_;
   std::optional<ExerciseTracker> tracker_;
+  std::optional<double> lastFaceAt_;
+  bool hasFace_ = false;
 };
 
 // Chains over the app's one exercise classifier and the keypoint model of the folders; a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "vision/FramePublisher.h"
@@ -8,8 +9,19 @@
 namespace norv::vision {
 
 // Whether the camera's picture lets posture be scored at all: `cameraMoved`, the user has been
-// seen at another size or place than calibrated for a sustained stretch.
-enum class PostureFraming { fine, shouldersOutOfView, cameraMoved };
+// seen at another size or place than calibrated for a sustained stretch; `notCalibrated`, no
+// upright pose could be taken in the calibration's frames; `offToOneSide`, the user at the side of
+// the picture; `cameraToTheSide`, the head seen turned in every frame with no calibration to hold
+// it against (a camera well to one side); `tooDark`, nobody seen in a dark picture.
+enum class PostureFraming {
+  fine,
+  shouldersOutOfView,
+  cameraMoved,
+  notCalibrated,
+  offToOneSide,
+  cameraToTheSide,
+  tooDark
+};
 
 class PostureMonitoringVideoProcessingChainDelegate {
  public:
@@ -21,6 +33,8 @@ class PostureMonitoringVideoProcessingChainDelegate {
   virtual void didCalibrate(const PostureCalibration&) {}
   // The user is there but the picture keeps posture from being scored, or lets it again.
   virtual void didChangeFraming(PostureFraming) {}
+  // Frames are wanted faster (four a second, for a calibration) or at the usual rate again.
+  virtual void didWantFrames(bool /*fast*/) {}
   // A calibration the user asked for: after each of its frames, then once at its end (the
   // calibration is the delegate's to take: the one in use stays until setCalibration).
   virtual void didProgressCalibration(const PostureCalibrationProgress&) {}
@@ -28,9 +42,13 @@ class PostureMonitoringVideoProcessingChainDelegate {
 };
 
 // What posture monitoring drives: frames in, posture scores out on the thread that built
-// the chain.
+// the chain. Its owner says when a frame is taken (one every kFrameInterval, kCalibrationInterval
+// while the chain wants frames fast), so the camera need only run for the frames taken.
 class IPostureChain {
  public:
+  static constexpr std::chrono::seconds kFrameInterval{5};
+  static constexpr std::chrono::milliseconds kCalibrationInterval{250};
+
   virtual ~IPostureChain() = default;
   // Not owned; cleared by stopProcessing.
   virtual void setDelegate(PostureMonitoringVideoProcessingChainDelegate* delegate) = 0;
@@ -40,6 +58,8 @@ class IPostureChain {
   // Ends the subscription, waits for a frame under way, clears the delegate.
   virtual void stopProcessing() = 0;
   virtual bool isProcessing() const = 0;
+  // Hands the newest frame offered since the last one taken to the worker; false when none came.
+  virtual bool takeFrame() = 0;
   // The upright pose kept from an earlier run; used from the next scored frame.
   virtual void setCalibration(const PostureCalibration& calibration) = 0;
   // The user sits up to calibrate: frames are taken faster and go to a new calibration, scoring

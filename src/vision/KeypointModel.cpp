@@ -23,6 +23,12 @@ const cv::Mat& KeypointModel::prepareInput(const cv::Mat& bgrFrame) {
   return tensor_;
 }
 
+double KeypointModel::inputBrightness() const {
+  if (resized_.empty()) return 0;
+  const cv::Scalar mean = cv::mean(resized_);
+  return (mean[0] + mean[1] + mean[2]) / 3;
+}
+
 Keypoints KeypointModel::predict(const cv::Mat& bgrFrame) {
   cv::Mat output;
   try {

@@ -32,6 +32,8 @@ class KeypointModel {
 
   // The model's input tensor for a frame, as predict builds it (RGB, NHWC, 0..255).
   const cv::Mat& prepareInput(const cv::Mat& bgrFrame);
+  // The mean of the last frame's pixels (0..255), from the 256 x 256 copy the model read.
+  double inputBrightness() const;
 
  private:
   cv::dnn::Net net_;

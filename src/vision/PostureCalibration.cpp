@@ -46,6 +46,7 @@ std::string PostureCalibration::toJson() const {
     insertPlace(view, "shoulderY", side->shoulderY);
     root.insert("side", view);
   }
+  if (automatic) root.insert("automatic", true);
   return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -69,6 +70,7 @@ PostureCalibration PostureCalibration::fromJson(const std::string& text) {
                                   length(frontal, "neck"),
                                   place(frontal, "shoulderX"),
                                   place(frontal, "shoulderY")};
+  calibration.automatic = root.value("automatic").toBool(false);
   if (const auto slope = number(side, "slope"))
     calibration.side = Side{*slope, length(side, "neck"), place(side, "shoulderX"), place(side, "shoulderY")};
   return calibration;

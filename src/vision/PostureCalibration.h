@@ -34,12 +34,15 @@ struct PostureCalibration {
   };
   std::optional<Frontal> frontal;
   std::optional<Side> side;
+  // Taken unasked from how the user sat: a more upright pose held later replaces it. One the user
+  // took (or kept) is never replaced so.
+  bool automatic = false;
   friend bool operator==(const PostureCalibration&, const PostureCalibration&) = default;
 
   // JSON: {"frontal": {"rise": .., "face": .., "eyeSpan": .., "eyeY": .., "neck": ..,
   // "shoulderX": .., "shoulderY": ..}, "side": {"slope": .., "neck": .., "shoulderX": ..,
-  // "shoulderY": ..}}; a view left out or of another form is not calibrated; the frame-height
-  // fields may be left out.
+  // "shoulderY": ..}, "automatic": true}; a view left out or of another form is not calibrated; the
+  // frame-height fields and "automatic" (false) may be left out.
   std::string toJson() const;
   static PostureCalibration fromJson(const std::string& text);
 };

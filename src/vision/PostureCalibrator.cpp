@@ -12,9 +12,10 @@ namespace {
 // hundredth), and the user's size changes by less than this share.
 constexpr double kHeadMoves = 0.04, kBodyMoves = 0.05, kSizeChanges = 0.12;
 // Upright, facing the camera: the eyes apart at most this share of the shoulders' width, and
-// at least this many eye spans above the shoulder line. Side-on: the ear at most this far
-// ahead of its shoulder, over its height above it.
-constexpr double kMostFace = 0.245, kLeastRiseInEyeSpans = 2.6, kMostSlope = 0.3;
+// at least this many eye spans above the shoulder line (real people upright, through the real
+// model: 0.23 to 0.43 and 1.7 to 2.8; a head held low between the shoulders 0.8). Side-on: the ear
+// at most this far ahead of its shoulder, over its height above it.
+constexpr double kMostFace = 0.5, kLeastRiseInEyeSpans = 1.2, kMostSlope = 0.3;
 
 double median(std::vector<double> values) {
   const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);

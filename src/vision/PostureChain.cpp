@@ -12,11 +12,8 @@
 
 namespace norv::vision {
 
-PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder,
-                                                                             core::ITimerFactory& timers)
-    : timers_(timers),
-      keypointModel_(modelFile(modelsFolder, kKeypointModelName)),
-      rules_(loadPostureClassifier(modelsFolder)) {}
+PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder)
+    : keypointModel_(modelFile(modelsFolder, kKeypointModelName)), rules_(loadPostureClassifier(modelsFolder)) {}
 
 PostureMonitoringVideoProcessingChain::~PostureMonitoringVideoProcessingChain() { stopProcessing(); }
 
@@ -29,13 +26,12 @@ void PostureMonitoringVideoProcessingChain::startProcessing() {
     stopWork_ = false;
     failed_ = false;
     work_.reset();
-    framing_ = PostureFraming::fine;
+    framing_ = pending_ = PostureFraming::fine;
     unframed_ = 0;
+    fast_ = false;
   }
   worker_ = std::thread([this] { work(); });
   pthread_setname_np(worker_.native_handle(), "norv.posture");
-  fast_ = false;
-  throttle_ = timers_.repeating(kFrameInterval, [this] { tick(); });
   subscription_ = upstream_->subscribe([this](const VideoFrame& frame) { offerFrame(frame); });
 }
 
@@ -46,8 +42,7 @@ void PostureMonitoringVideoProcessingChain::stopProcessing() {
 
 void PostureMonitoringVideoProcessingChain::endRun() {
   subscription_.cancel();  // waits for a frame being handed over
-  throttle_.cancel();
-  stopWorker();  // waits for a frame being scored
+  stopWorker();            // waits for a frame being scored
   releaseContext();
   std::lock_guard lock(frameMutex_);
   newestFrame_.reset();
@@ -69,25 +64,23 @@ void PostureMonitoringVideoProcessingChain::setCalibration(const PostureCalibrat
 }
 
 void PostureMonitoringVideoProcessingChain::startCalibration() {
-  {
-    std::lock_guard lock(workMutex_);
-    calibrationAsked_ = true;
+  std::lock_guard lock(workMutex_);
+  calibrationAsked_ = true;
+  // Frames faster from now on, not from the next frame 5 s away.
+  if (subscription_.isActive() && mainThreadContext_ && !fast_) {
+    fast_ = true;
+    toDelegate([](auto& delegate) { delegate.didWantFrames(true); });
   }
-  if (subscription_.isActive()) setFast(true);
 }
 
 void PostureMonitoringVideoProcessingChain::cancelCalibration() {
   std::lock_guard lock(workMutex_);
   calibrationAsked_ = false;
-}
-
-void PostureMonitoringVideoProcessingChain::setFast(bool fast) {
-  if (fast == fast_ || !throttle_.isActive()) return;
-  fast_ = fast;
-  if (fast)
-    throttle_ = timers_.repeating(kCalibrationInterval, [this] { tick(); });
-  else
-    throttle_ = timers_.repeating(kFrameInterval, [this] { tick(); });
+  // At the usual rate from now on, whether or not a frame comes to say so.
+  if (fast_ && mainThreadContext_) {
+    fast_ = false;
+    toDelegate([](auto& delegate) { delegate.didWantFrames(false); });
+  }
 }
 
 void PostureMonitoringVideoProcessingChain::offerFrame(const VideoFrame& frame) {
@@ -96,19 +89,21 @@ void PostureMonitoringVideoProcessingChain::offerFrame(const VideoFrame& frame) 
   newestFrame_ = frame;
 }
 
-void PostureMonitoringVideoProcessingChain::tick() {
+bool PostureMonitoringVideoProcessingChain::takeFrame() {
+  if (!subscription_.isActive()) return false;
   std::optional<VideoFrame> frame;
   {
     std::lock_guard lock(frameMutex_);
     frame.swap(newestFrame_);
   }
-  if (!frame) return;
+  if (!frame) return false;
   {
     std::lock_guard lock(workMutex_);
-    if (failed_ || stopWork_) return;
+    if (failed_ || stopWork_) return false;
     work_ = std::move(frame);
   }
   workReady_.notify_one();
+  return true;
 }
 
 void PostureMonitoringVideoProcessingChain::work() {
@@ -128,12 +123,14 @@ void PostureMonitoringVideoProcessingChain::work() {
     std::optional<Posture> posture;
     std::string failure;
     bool calibrated = false, scored = false;
+    double brightness = 255;
     try {
       const cv::Mat image = matOf(frame);
       if (!image.empty())
         runOpenCvOnThisThread([&] {
           // The rules gate the frame themselves, and say what became of it.
           posture = rules_->predict(keypointModel_.predict(image), static_cast<double>(image.cols) / image.rows);
+          brightness = keypointModel_.inputBrightness();
           scored = true;
         });
       calibrated = rules_->takeCalibrated();
@@ -150,40 +147,60 @@ void PostureMonitoringVideoProcessingChain::work() {
         toDelegate(
             [progress = rules_->calibrationProgress()](auto& delegate) { delegate.didProgressCalibration(progress); });
     }
-    if (scored) noteFraming(rules_->lastFrame());
+    if (scored) noteFraming(rules_->lastFrame(), brightness);
     if (posture || !failure.empty()) deliver(posture, failure);
     // Frames come faster while a calibration takes them.
-    if (failure.empty()) toOwnThread([this, fast = rules_->wantsFrames()] { setFast(fast); });
+    if (failure.empty() && rules_->wantsFrames() != fast_) {
+      fast_ = !fast_;
+      toDelegate([fast = fast_](auto& delegate) { delegate.didWantFrames(fast); });
+    }
   }
 }
 
-void PostureMonitoringVideoProcessingChain::noteFraming(PostureRules::Frame frame) {
+void PostureMonitoringVideoProcessingChain::noteFraming(PostureRules::Frame frame, double brightness) {
+  // What keeps the frame from being scored; told once it held for kFramingFrames frames in a row.
+  // A dark picture first: in a dim room the model finds the user in some frames and not in others.
+  std::optional<PostureFraming> now;
+  if (brightness < kDark && frame != PostureRules::Frame::scored) frame = PostureRules::Frame::nobody;
   switch (frame) {
-    case PostureRules::Frame::shouldersOutOfView:
-      if (++unframed_ >= kFramingFrames && framing_ != PostureFraming::shouldersOutOfView) {
-        framing_ = PostureFraming::shouldersOutOfView;
-        deliverFraming(framing_);
-      }
-      return;
     case PostureRules::Frame::scored:
     case PostureRules::Frame::calibrating:
       unframed_ = 0;
-      if (framing_ != PostureFraming::fine) {
-        framing_ = PostureFraming::fine;
-        deliverFraming(framing_);
-      }
-      return;
+      return tellFraming(PostureFraming::fine);
     case PostureRules::Frame::reframed:
-      if (rules_->cameraMoved() && framing_ != PostureFraming::cameraMoved) {
-        framing_ = PostureFraming::cameraMoved;
-        deliverFraming(framing_);
-      }
+      if (rules_->cameraMoved()) tellFraming(PostureFraming::cameraMoved);
       return;
-    case PostureRules::Frame::nobody:
+    case PostureRules::Frame::notCalibrated:
+      // Already after the calibration's whole stretch of frames.
+      return tellFraming(PostureFraming::notCalibrated);
+    case PostureRules::Frame::shouldersOutOfView:
+      now = PostureFraming::shouldersOutOfView;
+      break;
+    case PostureRules::Frame::offToOneSide:
+      now = PostureFraming::offToOneSide;
+      break;
     case PostureRules::Frame::turnedAside:
-      // Says nothing of the framing: nobody there, or the user looking aside.
-      return;
+      // Looking aside over calibrated shoulders is a second monitor; never calibrated, the camera.
+      if (!rules_->calibration().frontal) now = PostureFraming::cameraToTheSide;
+      break;
+    case PostureRules::Frame::nobody:
+      if (brightness < kDark) now = PostureFraming::tooDark;
+      break;
   }
+  if (!now) {
+    // Nobody there, or the user looking aside: says nothing of the framing.
+    unframed_ = 0;
+    return;
+  }
+  unframed_ = *now == pending_ ? unframed_ + 1 : 1;
+  pending_ = *now;
+  if (unframed_ >= kFramingFrames) tellFraming(*now);
+}
+
+void PostureMonitoringVideoProcessingChain::tellFraming(PostureFraming framing) {
+  if (framing == framing_) return;
+  framing_ = framing;
+  deliverFraming(framing_);
 }
 
 void PostureMonitoringVideoProcessingChain::releaseContext() {
@@ -239,7 +256,6 @@ void PostureMonitoringVideoProcessingChain::deliver(std::optional<Posture> postu
       delegate.didPredictPosture(posture->slouchingScore, posture->headForwardScore, posture->postureScore);
     } else {
       subscription_.cancel();
-      throttle_.cancel();
       delegate.didFail(failure);
     }
   });

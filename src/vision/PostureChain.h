@@ -12,7 +12,6 @@
 #include <string>
 #include <thread>
 
-#include "core/time/Clock.h"
 #include "vision/FramePublisher.h"
 #include "vision/IPostureChain.h"
 #include "vision/KeypointModel.h"
@@ -21,22 +20,22 @@
 
 namespace norv::vision {
 
-// Turns camera frames into posture scores: at most one frame every 5 seconds (four a second
-// while calibrating; the newest of each interval) is stretched to 256 x 256, given to the keypoint model, and
-// scored by the posture rules against the user's calibrated upright pose on a worker
-// thread of its own; results and new calibrations reach the delegate on the thread that
-// built the chain (the GUI thread).
+// Turns camera frames into posture scores: the newest frame when the owner takes one (one every
+// 5 seconds, four a second while calibrating) is stretched to 256 x 256, given to the keypoint
+// model, and scored by the posture rules against the user's calibrated upright pose on a worker
+// thread of its own; results and new calibrations reach the delegate on the thread that built the
+// chain (the GUI thread). One model inference per frame taken, and nothing else.
 class PostureMonitoringVideoProcessingChain final : public IPostureChain {
  public:
-  static constexpr std::chrono::seconds kFrameInterval{5};
-  static constexpr std::chrono::milliseconds kCalibrationInterval{250};
   static constexpr char kQueueLabel[] = "com.brindlelabs.norv.posturemonitoring";
-  // Frames in a row the user is seen but cannot be scored before the framing is told.
+  // Frames in a row the user is seen but cannot be scored before the framing is told (10 s).
   static constexpr int kFramingFrames = 2;
+  // A picture darker than this mean (of 255) with nobody found in it is too dark to see the user.
+  static constexpr double kDark = 40;
 
   // Loads the keypoint model and the posture classifier (the rules where the folders hold
   // none); throws ModelLoadError.
-  PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder, core::ITimerFactory& timers);
+  explicit PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder);
   // Stops and joins the worker before its buffers are freed.
   ~PostureMonitoringVideoProcessingChain() override;
   PostureMonitoringVideoProcessingChain(const PostureMonitoringVideoProcessingChain&) = delete;
@@ -47,6 +46,7 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   void startProcessing() override;
   void stopProcessing() override;
   bool isProcessing() const override { return subscription_.isActive(); }
+  bool takeFrame() override;
   void setCalibration(const PostureCalibration& calibration) override;
   void startCalibration() override;
   void cancelCalibration() override;
@@ -55,31 +55,27 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   void offerFrame(const VideoFrame& frame);
 
  private:
-  void tick();
   void work();
   void deliver(std::optional<Posture> posture, std::string failure);
   void deliverCalibration(const PostureCalibration& calibration);
   void deliverFraming(PostureFraming framing);
-  // On the thread that built the chain: a frame every kCalibrationInterval or kFrameInterval.
-  void setFast(bool fast);
   // Runs `call` there unless this run has ended by then.
   void toOwnThread(std::function<void()> call);
   // Runs `call` on the delegate on the thread that built the chain, unless this run has ended
   // or the delegate has gone by then.
   void toDelegate(std::function<void(PostureMonitoringVideoProcessingChainDelegate&)> call);
-  // The worker's: what the last frame said of the framing.
-  void noteFraming(PostureRules::Frame frame);
+  // The worker's: what the last frame said of the framing, in a picture of this brightness.
+  void noteFraming(PostureRules::Frame frame, double brightness);
+  void tellFraming(PostureFraming framing);
   void endRun();
   void stopWorker();
   void releaseContext();
 
-  core::ITimerFactory& timers_;
   KeypointModel keypointModel_;
   std::unique_ptr<PostureRules> rules_;
   PostureMonitoringVideoProcessingChainDelegate* delegate_ = nullptr;
   FramePublisher* upstream_ = nullptr;
   FrameSubscription subscription_;
-  core::Timer throttle_;
   // Results are posted to this object's thread; deleting it drops posts not yet run.
   struct DeliveryContext : QObject {
     bool delivering = false;
@@ -102,8 +98,9 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   // asked for to start (true) or drop (false).
   std::optional<PostureCalibration> newCalibration_;
   std::optional<bool> calibrationAsked_;
-  bool fast_ = false;  // the throttle's rate, on the thread that built the chain
+  bool fast_ = false;  // the worker's: what the delegate was last told of the rate
   PostureFraming framing_ = PostureFraming::fine;
+  PostureFraming pending_ = PostureFraming::fine;  // seen in the last frames, not told yet
   int unframed_ = 0;
   std::thread worker_;
 };

@@ -16,6 +16,9 @@ struct PostureMeasures {
   // below the picture (then only the frame-height measures are).
   bool turned = false;
   bool faceOnly = false;
+  // No view: the face is seen but a shoulder lies past the picture's left or right edge (the user
+  // sits to one side of the camera's picture).
+  bool offToOneSide = false;
   // In frame heights: the eyes apart and their height (frontal); the eyes (frontal) or the
   // ear (side-on) above the shoulder line (0 where the shoulders are not seen).
   double eyeSpan = 0, eyeY = 0, neck = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "vision/PostureBody.h"
 #include "vision/PostureScoring.h"
 
 namespace norv::vision {
@@ -22,24 +23,27 @@ constexpr double kAheadFrom = 0.2, kAheadFull = 0.4;            // side: slope g
 constexpr double kSideSlouchFrom = 0.3, kSideSlouchFull = 0.5;  // side without a hip: slope gained
 constexpr double kLeanFrom = 0.15, kLeanFull = 0.45;            // side with a hip: about 9 to 24 degrees
 // The camera moved since the calibration: the user's size in the picture off by this factor, or
-// their shoulders off by this many frame heights (sitting back, leaning in or along the desk
-// stays within both).
-constexpr double kReframedSize = 1.45, kReframedPlace = 0.3;
+// their shoulders this many frame heights higher or lower (sitting back, leaning in or along the
+// desk stays within both: moving along the desk moves the user across the picture, not up or down).
+// The face alone, grown less than this share yet fallen in the frame as a slouch would take it:
+// the screen tilted back, not the head sunk (a slouch brings the face nearer too).
+constexpr double kReframedSize = 1.45, kReframedPlace = 0.3, kFaceOnlyStill = 0.1;
 // Facing the camera: shoulders at least this many times wider than the eyes are above them.
 constexpr double kFrontalWidth = 0.9;
 // Where the model placed a joint it is not sure of: an eye under glare or in a dim room.
 constexpr float kLocated = 0.1f;
 // The head turned aside: the nose this share of the shoulders' width off their middle, and of
 // the ears' span off theirs.
-constexpr double kTurned = 0.12, kTurnedFromEars = 0.35;
+constexpr double kTurned = 0.12, kTurnedFromEars = 0.35, kTurnedFromEyes = 0.5;
 // Side-on with one shoulder hidden: the nose beyond the ear by this share of the neck.
 constexpr double kProfileNose = 0.3;
 // The user as calibrated: the eyes apart (from sitting back to slouched close to the camera) and
 // the eyes or ear above the shoulders, against the calibration.
-constexpr double kSpanLow = 0.55, kSpanHigh = 3.0;
+constexpr double kSpanLow = 0.45, kSpanHigh = 3.0;
 constexpr double kNeckLow = 0.4, kNeckHigh = 2.0;
 constexpr double kCrossLow = 0.6, kCrossHigh = 1.6;
-constexpr double kEdge = 0.02;  // of the frame: a joint there may be the model's guess
+constexpr double kEdge = 0.02;        // of the frame: a joint there may be the model's guess
+constexpr double kSideMargin = 0.15;  // of the frame's width: a face this near its side
 // A person calibrating, in frame heights: from about 1.5 m away to leaning into the lens; the eyes
 // apart at most this share of the shoulders' width.
 constexpr double kLeastEyeSpan = 0.04, kMostEyeSpan = 0.5, kLeastNeck = 0.1, kMostNeck = 1.0, kMostFace = 0.45;
@@ -80,6 +84,12 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
   // Both shoulders seen, not guessed on the frame's edge; or both below the picture.
   const bool shoulders = confident(ls) && confident(rs) && !onEdge(ls) && !onEdge(rs);
   const auto below = [](const Keypoint& k) { return !confident(k) || k.y > 1 - kEdge; };
+  // A shoulder past the picture's left or right edge, or missing beside a face near one.
+  const auto pastSide = [](const Keypoint& k) { return confident(k) && (k.x < kEdge || k.x > 1 - kEdge); };
+  const double across = eyes.x / frameAspect;
+  m.offToOneSide =
+      !shoulders && (pastSide(ls) || pastSide(rs) ||
+                     ((!confident(ls) || !confident(rs)) && (across < kSideMargin || across > 1 - kSideMargin)));
   P s1{}, s2{}, along{}, up{};
   double width = 0, rise = 0;
   if (shoulders) {
@@ -132,9 +142,13 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
     };
     const Keypoint &la = keypoints[kLeftEar], &ra = keypoints[kRightEar];
     const double earSpan = (at(la) - at(ra)).length();
-    m.turned = offBy((s1 + s2) * 0.5, width) > kTurned &&
-               (!confident(la, kLocated) || !confident(ra, kLocated) || earSpan <= 0 ||
-                offBy((at(la) + at(ra)) * 0.5, earSpan) > kTurnedFromEars);
+    // Without both ears, the nose off the eyes' middle: seen from a camera beside the screen a head
+    // facing the screen is turned a little, the nose still between the eyes.
+    const bool ears = confident(la, kLocated) && confident(ra, kLocated) && earSpan > 0;
+    const double eyeSpan = bothEyes ? (at(re) - at(le)).length() : 0;
+    m.turned =
+        offBy((s1 + s2) * 0.5, width) > kTurned && (ears ? offBy((at(la) + at(ra)) * 0.5, earSpan) > kTurnedFromEars
+                                                         : eyeSpan <= 0 || offBy(eyes, eyeSpan) > kTurnedFromEyes);
     if (m.facing || m.turned) {
       m.facing = true;
       m.view = View::frontal;
@@ -211,6 +225,9 @@ Posture PostureRules::score(const Measures& m, const PostureCalibration& calibra
 
 void PostureRules::setCalibration(const PostureCalibration& calibration) {
   calibration_ = calibration;
+  taller_.clear();
+  uncalibratedFrames_ = 0;
+  calibrationStalled_ = false;
   frontalCalibrator_.reset();
   sideCalibrator_.reset();
   recent_.clear();
@@ -224,6 +241,8 @@ bool PostureRules::takeCalibrated() { return std::exchange(calibrated_, false); 
 void PostureRules::startCalibration() {
   session_.emplace();
   outcome_.reset();
+  uncalibratedFrames_ = 0;
+  calibrationStalled_ = false;
 }
 
 void PostureRules::cancelCalibration() { session_.reset(); }
@@ -236,10 +255,10 @@ std::optional<PostureCalibrationOutcome> PostureRules::takeCalibrationOutcome() 
   return std::exchange(outcome_, std::nullopt);
 }
 
-void PostureRules::calibrateWith(const Measures& m) {
+void PostureRules::calibrateWith(const Keypoints& keypoints, const Measures& m, double frameAspect) {
   auto& calibrator = m.view == View::frontal ? frontalCalibrator_ : sideCalibrator_;
   (m.view == View::frontal ? sideCalibrator_ : frontalCalibrator_).breakStretch();
-  calibrator.add(m, true);
+  calibrator.add(m, hasABodysProportions(keypoints, m, frameAspect));
   const auto outcome = calibrator.outcome();
   if (!outcome) return;
   calibrator.reset();
@@ -248,7 +267,10 @@ void PostureRules::calibrateWith(const Measures& m) {
   if (outcome->failure != PostureCalibrationHold::none || outcome->doubt != PostureCalibrationDoubt::none) return;
   if (outcome->calibration.frontal) calibration_.frontal = outcome->calibration.frontal;
   if (outcome->calibration.side) calibration_.side = outcome->calibration.side;
+  calibration_.automatic = true;
   calibrated_ = true;
+  uncalibratedFrames_ = 0;
+  calibrationStalled_ = false;
 }
 
 bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m, const PostureCalibration& calibration) {
@@ -281,6 +303,11 @@ bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m, cons
 }
 
 bool PostureRules::reframed(const Measures& m) const {
+  if (m.faceOnly && m.view == View::frontal && calibration_.frontal) {
+    const auto& upright = *calibration_.frontal;
+    if (upright.eyeSpan <= 0 || upright.neck <= 0) return false;
+    return m.eyeSpan / upright.eyeSpan - 1 < kFaceOnlyStill && (m.eyeY - upright.eyeY) / upright.neck > kSinkFrom;
+  }
   if (m.faceOnly || m.turned || m.size <= 0) return false;
   double size = 0;
   std::optional<double> x, y;
@@ -293,10 +320,10 @@ bool PostureRules::reframed(const Measures& m) const {
     x = calibration_.side->shoulderX, y = calibration_.side->shoulderY;
   }
   if (size > 0 && (m.size > kReframedSize * size || m.size * kReframedSize < size)) return true;
-  return x && y && std::hypot(m.bodyX - *x, m.bodyY - *y) > kReframedPlace;
+  return y && std::fabs(m.bodyY - *y) > kReframedPlace;
 }
 
-bool PostureRules::feedSession(const Keypoints& keypoints, const Measures& m) {
+bool PostureRules::feedSession(const Keypoints& keypoints, const Measures& m, double frameAspect) {
   if (!session_) return false;
   lastFrame_ = Frame::calibrating;
   // Any size or place the user may sit at (the camera may have moved, which is why they
@@ -305,17 +332,21 @@ bool PostureRules::feedSession(const Keypoints& keypoints, const Measures& m) {
       m.view == View::frontal
           ? m.faceOnly || m.turned || (m.eyeSpan >= kLeastEyeSpan && m.eyeSpan <= kMostEyeSpan && m.b <= kMostFace)
           : m.view == View::side && m.neck >= kLeastNeck && m.neck <= kMostNeck;
-  session_->add(m, person && isTheUser(keypoints, m, {}));
+  const bool body = m.faceOnly || m.turned || hasABodysProportions(keypoints, m, frameAspect);
+  session_->add(m, person && body && isTheUser(keypoints, m, {}));
   if (session_->outcome()) {
     outcome_ = session_->outcome();
     session_.reset();
+    sessionEnded_ = true;
+    if (outcome_->failure == PostureCalibrationHold::none && outcome_->doubt == PostureCalibrationDoubt::none)
+      outcome_->doubt = doubtAgainstCalibration(outcome_->calibration);
   }
   return true;
 }
 
-std::optional<Posture> PostureRules::rawScore(const Measures& m) {
+std::optional<Posture> PostureRules::rawScore(const Keypoints& keypoints, const Measures& m, double frameAspect) {
   if (m.view == View::none) {
-    lastFrame_ = Frame::nobody;
+    lastFrame_ = m.offToOneSide ? Frame::offToOneSide : Frame::nobody;
     return std::nullopt;
   }
   const bool calibrated = m.view == View::frontal ? calibration_.frontal.has_value() : calibration_.side.has_value();
@@ -331,17 +362,19 @@ std::optional<Posture> PostureRules::rawScore(const Measures& m) {
     return std::nullopt;
   }
   if (!calibrated) {
-    // Until its calibration the view says nothing: the pose the user holds is the measure.
-    lastFrame_ = Frame::calibrating;
-    calibrateWith(m);
+    // Until its calibration the view says nothing: the pose the user holds is the measure. Frames
+    // come fast for it only so long; then at the usual rate, the reason told.
+    calibrateWith(keypoints, m, frameAspect);
+    if (!calibrated_ && ++uncalibratedFrames_ >= PostureCalibrator::kMostFrames) calibrationStalled_ = true;
+    lastFrame_ = calibrationStalled_ && !calibrated_ ? Frame::notCalibrated : Frame::calibrating;
     return std::nullopt;
   }
   const Posture scored = score(m, calibration_);
   if (reframed(m)) {
     // Framed unlike the calibration yet upright by it: the camera moved, and what it sees from
     // there is not held against the old framing. A frame that scores poor is scored: a slouch
-    // moves the shoulders too.
-    if (scored.postureScore > 0.5f) {
+    // moves the shoulders too. The face alone that fell without growing is the picture's move.
+    if (m.faceOnly || scored.postureScore > 0.5f) {
       lastFrame_ = Frame::reframed;
       ++reframed_;
       return std::nullopt;
@@ -350,14 +383,18 @@ std::optional<Posture> PostureRules::rawScore(const Measures& m) {
     reframed_ = 0;
   }
   lastFrame_ = Frame::scored;
+  followUpright(m);
   return scored;
 }
 
 std::optional<Posture> PostureRules::predict(const Keypoints& keypoints, double frameAspect) {
   const Measures m = measure(keypoints, frameAspect);
-  if (feedSession(keypoints, m)) return std::nullopt;
+  sessionEnded_ = false;
+  if (feedSession(keypoints, m, frameAspect)) return std::nullopt;
   if (!isTheUser(keypoints, m, calibration_)) {
-    lastFrame_ = Frame::nobody;
+    lastFrame_ = m.view == View::none && m.offToOneSide ? Frame::offToOneSide : Frame::nobody;
+    // Frames taken fast for a calibration count towards its bound, the user seen in them or not.
+    if (uncalibratedFrames_ > 0 && ++uncalibratedFrames_ >= PostureCalibrator::kMostFrames) calibrationStalled_ = true;
     frontalCalibrator_.breakStretch();
     sideCalibrator_.breakStretch();
     return std::nullopt;
@@ -367,7 +404,7 @@ std::optional<Posture> PostureRules::predict(const Keypoints& keypoints, double 
     lastFrame_ = Frame::scored;
     return sideClassifier_->predict(keypoints, frameAspect);
   }
-  const auto raw = rawScore(m);
+  const auto raw = rawScore(keypoints, m, frameAspect);
   if (!raw) return std::nullopt;
   recent_.push_back(*raw);
   if (static_cast<int>(recent_.size()) > kSmoothing) recent_.pop_front();

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "vision/IPostureClassifier.h"
 #include "vision/PostureCalibration.h"
@@ -53,7 +54,18 @@ class PostureRules final : public IPostureClassifier {
 
   // What became of the last frame given to predict.
   // `reframed`: the user at another size or place than calibrated.
-  enum class Frame { nobody, calibrating, turnedAside, shouldersOutOfView, reframed, scored };
+  // `notCalibrated`: a view without a calibration whose frames gave none for kMostFrames (they come
+  // at the usual rate then); `offToOneSide`: the face seen, a shoulder past the picture's side.
+  enum class Frame {
+    nobody,
+    calibrating,
+    notCalibrated,
+    turnedAside,
+    shouldersOutOfView,
+    offToOneSide,
+    reframed,
+    scored
+  };
   Frame lastFrame() const { return lastFrame_; }
 
   const PostureCalibration& calibration() const { return calibration_; }
@@ -69,7 +81,7 @@ class PostureRules final : public IPostureClassifier {
   bool isCalibrating() const { return session_.has_value(); }
   // While frames are taken for a calibration (asked for, or of a view without one): the chain
   // takes frames faster then.
-  bool wantsFrames() const { return session_.has_value() || lastFrame_ == Frame::calibrating; }
+  bool wantsFrames() const { return session_.has_value() || (lastFrame_ == Frame::calibrating && !sessionEnded_); }
   PostureCalibrationProgress calibrationProgress() const;
   // Once, after the calibration asked for has ended.
   std::optional<PostureCalibrationOutcome> takeCalibrationOutcome();
@@ -84,10 +96,14 @@ class PostureRules final : public IPostureClassifier {
   static Posture score(const Measures& measures, const PostureCalibration& calibration);
 
  private:
-  std::optional<Posture> rawScore(const Measures& measures);
-  void calibrateWith(const Measures& measures);
+  std::optional<Posture> rawScore(const Keypoints& keypoints, const Measures& measures, double frameAspect);
+  void calibrateWith(const Keypoints& keypoints, const Measures& measures, double frameAspect);
   // Feeds a calibration asked for; true when the frame went to one.
-  bool feedSession(const Keypoints& keypoints, const Measures& measures);
+  bool feedSession(const Keypoints& keypoints, const Measures& measures, double frameAspect);
+  // Follows a user who sits more upright than an unasked calibration.
+  void followUpright(const Measures& measures);
+  // Why a calibration just taken may not be upright, against the one in use.
+  PostureCalibrationDoubt doubtAgainstCalibration(const PostureCalibration& taken) const;
   // The user at another size or place than the frame's view was calibrated at.
   bool reframed(const Measures& measures) const;
   static bool isTheUser(const Keypoints& keypoints, const Measures& measures, const PostureCalibration& calibration);
@@ -99,6 +115,10 @@ class PostureRules final : public IPostureClassifier {
   std::optional<PostureCalibrator> session_;
   std::optional<PostureCalibrationOutcome> outcome_;
   int reframed_ = 0;
+  int uncalibratedFrames_ = 0;
+  bool sessionEnded_ = false;  // the last frame ended a calibration asked for
+  std::vector<Measures> taller_;
+  bool calibrationStalled_ = false;
   std::deque<Posture> recent_;
   Frame lastFrame_ = Frame::nobody;
 };

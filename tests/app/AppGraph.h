@@ -78,8 +78,10 @@ class AppGraph : public ::testing::Test {
       environment.doNotDisturb = &busy.doNotDisturb;
       environment.fullScreenFocus = &busy.fullScreen;
       environment.captureInUse = &busy.call;
+      environment.idleInhibit = &busy.idleInhibit;
     }
     if (sessionBus) environment.sessionBus = *sessionBus;
+    environment.currentDesktop = currentDesktop;
     app = std::make_unique<norv::app::AppDelegate>(environment);
     return *app;
   }
@@ -92,6 +94,8 @@ class AppGraph : public ::testing::Test {
   }
   const norv::app::Dependencies& d() const { return app->dependencies(); }
 
+  // XDG_CURRENT_DESKTOP as the app reads it.
+  QString currentDesktop;
   // The desktop's bus, where a test gives one; else one that reaches nobody.
   std::optional<QDBusConnection> sessionBus;
   // The idle time, where a test gives one; else the desktop's forms on the bus above.

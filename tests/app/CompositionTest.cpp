@@ -42,6 +42,7 @@
 #include "daemonlink/DaemonLinkClient.h"
 #include "daemonlink/DaemonLinkServer.h"
 #include "daemonlink/DaemonManager.h"
+#include "history/HistoryStore.h"
 #include "linux/DBusUserNotifier.h"
 #include "linux/ExtensionBrowserControl.h"
 #include "ports/BrowserExtensionCheck.h"
@@ -138,6 +139,8 @@ TEST_F(Composition, WhatMustBeOneIsOneAndTheEdgeIsTheTests) {
       {"pause of the breaks", objects.count<norv::breaks::BreakPause>()},
       {"camera", objects.count<norv::vision::SharedCamera>()},
       {"break manager", objects.count<norv::breaks::BreakManager>()},
+      // Every recorder writes to one history, on one thread.
+      {"history", objects.count<norv::history::HistoryStore>()},
       {"posture alerts", objects.count<norv::posture::PostureAlertManager>()},
       {"sessions manager", objects.count<norv::sessions::DeepWorkSessionsManager>()},
       {"scheduler", objects.count<norv::sessions::DeepWorkSessionScheduler>()},
@@ -337,7 +340,10 @@ TEST_F(Composition, BlockingInForceTellsWhichBrowsersRunWithoutTheExtension) {
   launch();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !server.shown.empty(); }));
   EXPECT_EQ(summaries(), QStringList{"Norv cannot block websites in Firefox"});
-  EXPECT_EQ(d().browserExtensionCheck.browsersWithoutExtension().size(), 1u) << "the websites pane's check";
+  std::optional<std::size_t> named;
+  d().browserExtensionCheck.browsersWithoutExtension([&named](auto found) { named = found.size(); });
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return named.has_value(); }));
+  EXPECT_EQ(named, 1u) << "the websites pane's check";
 
   proc.setUptime(proc.uptime() + 30);
   clock.advance(30s);
@@ -418,6 +424,8 @@ TEST_F(Composition, ABreakDueDuringTheDesktopsDoNotDisturbWaitsForItsEnd) {
   norv::test::PrivateDBus desktopBus;
   sessionBus = desktopBus.connect("app");
   desktopBusySignals = true;
+  // GNOME's switch, which GNOME alone follows.
+  currentDesktop = QStringLiteral("GNOME");
   norv::test::FakePortalSettings portal;
   portal.showBanners = QVariant(false);
   ASSERT_TRUE(portal.serveOn(desktopBus.connect("portal")));

@@ -52,10 +52,31 @@ TEST_F(Running, NothingWhileBreaksAreOff) {
   seconds(3700);
   EXPECT_EQ(count("reminder card"), 0);
   EXPECT_EQ(count("break start"), 0);
-  // A break asked for from the menu still starts.
+  // A break asked for with no length: none, as no kind or length was chosen.
   emit w.breakReminder.startBreakRequested();
   QCoreApplication::processEvents();
+  EXPECT_EQ(count("break start"), 0);
+  // The menu's length while breaks are off: a countdown of that length.
+  norv::test::runTask(w.coordinator->handleStartBreakRequest(std::chrono::minutes(5)));
   EXPECT_EQ(count("break start"), 1);
+  ASSERT_TRUE(w.breaks.started);
+  EXPECT_EQ(w.breaks.started->mode, norv::core::BreakMode::normal);
+  EXPECT_EQ(w.breaks.started->breakDurationInSeconds, 300);
+}
+
+// Taken from the menu at minute 50 of an hourly schedule, a break counts the next one from its end.
+TEST_F(Running, ABreakFromTheMenuCountsTheNextFromItsEnd) {
+  w.breaks.breaksLast = true;
+  seconds(3000);
+  norv::test::runTask(w.coordinator->handleStartBreakRequest());
+  EXPECT_EQ(count("break start"), 1);
+  seconds(60);
+  w.breaks.end();
+  QCoreApplication::processEvents();
+  seconds(3479);
+  EXPECT_EQ(count("reminder card"), 0) << "no card ten minutes after the break";
+  seconds(1);
+  EXPECT_EQ(count("reminder card"), 1);
 }
 
 TEST_F(Running, PostureResultsAreActedOnByMode) {

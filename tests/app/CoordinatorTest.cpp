@@ -21,11 +21,14 @@ TEST(CoordinatorStartUp, FirstLaunchWritesTheDefaultsAndWaitsForTheOnboarding) {
   ASSERT_TRUE(w.onboarding.isShown());
   w.log.clear();
   w.setDefault(SharedDefaultsKey::postponeDaemonInstallation, true);
+  QObject::connect(w.coordinator.get(), &norv::app::AppCoordinator::onboardingFinished, w.coordinator.get(),
+                   [&] { w.log.push_back("told onboardingFinished"); });
   w.onboarding.finish();
   QCoreApplication::processEvents();
-  // The onboarding's end asks for the daemon whatever the postpone flag says, then starts the features.
-  // What is in force is applied once (the browsers lose what a previous run left), then the daemon told.
-  EXPECT_EQ(w.log, (Log{"install daemon", kAccessGranted, "website unblock",
+  // The onboarding's end asks for the daemon whatever the postpone flag says, tells that no window
+  // is left (the status menu says where Norv lives), then starts the features. What is in force is
+  // applied once (the browsers lose what a previous run left), then the daemon told.
+  EXPECT_EQ(w.log, (Log{"install daemon", "told onboardingFinished", kAccessGranted, "website unblock",
                         "send applicationBlockingSettingsDidUpdate", "scheduler start"}));
   EXPECT_TRUE(w.alerts.shown().empty());
 }

@@ -109,6 +109,7 @@ struct World {
         .deepWorkSessionsManager = sessions,
         .deepWorkSessionScheduler = scheduler,
         .breakManager = breaks,
+        .breakScheduler = breakSchedule,
         .inForce = inForce,
         .onboarding = onboarding,
         .settingsWindow = settingsWindow,

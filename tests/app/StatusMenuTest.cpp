@@ -109,9 +109,17 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(terminations, 0);
 
-  const QStringList full{
-      "Breaks are off (disabled)", "---", "Start break", "Pause breaks (disabled)", "Start session", "Settings", "---",
-      "Check for updates",         "---", "Quit"};
+  const QStringList full{"Breaks are off (disabled)",
+                         "---",
+                         "Start break",
+                         "Pause breaks (disabled)",
+                         "Start session",
+                         "Your week",
+                         "Settings",
+                         "---",
+                         "Check for updates",
+                         "---",
+                         "Quit"};
   for (int i = 0; i < 2; ++i) {
     viewModel.showFullMenu();
     QCoreApplication::processEvents();
@@ -162,7 +170,8 @@ TEST_F(MenuFixture, TheSessionListIsFilledAsItChangesAndOffersNothingWhileASessi
   // While it runs: it is marked, nothing starts another, and the break waits for its end.
   EXPECT_EQ(texts(bar.sessionsMenu()), (QStringList{"Writing (disabled)", "Reading (disabled)"}));
   EXPECT_TRUE(bar.sessionsMenu().actions().at(1)->isChecked());
-  EXPECT_FALSE(bar.startBreakMenuItem()->isEnabled());
+  // Breaks are off: the item that shows offers lengths.
+  EXPECT_FALSE(bar.breakLengthsMenuItem()->isEnabled());
   EXPECT_TRUE(viewModel.menuState().statusLine.startsWith("Reading · "));
   bar.sessionsMenu().actions().at(0)->trigger();
   QCoreApplication::processEvents();
@@ -171,7 +180,7 @@ TEST_F(MenuFixture, TheSessionListIsFilledAsItChangesAndOffersNothingWhileASessi
 
   manager.end();
   EXPECT_EQ(texts(bar.sessionsMenu()), (QStringList{"Writing", "Reading"}));
-  EXPECT_TRUE(bar.startBreakMenuItem()->isEnabled());
+  EXPECT_TRUE(bar.breakLengthsMenuItem()->isEnabled());
 }
 
 // Paused from the tray, the breaks say until when and resume by themselves at that time, or from
@@ -233,7 +242,7 @@ TEST(StatusMenu, EveryItemFollowsWhatRuns) {
     w.manager.runningEnd = w.clock.wallNow() + std::chrono::minutes(10);
     norv::test::runTask(w.manager.start(w.sessions.getSessions().at(1)));
   };
-  const QStringList tail{"Start session", "Settings", "---", "Check for updates", "---", "Quit"};
+  const QStringList tail{"Start session", "Your week", "Settings", "---", "Check for updates", "---", "Quit"};
   const QStringList offered{"Writing", "Reading"};
   struct Case {
     const char* situation;
@@ -291,7 +300,7 @@ TEST(StatusMenu, EveryItemFollowsWhatRuns) {
   }
 }
 
-// A pause of an hour that ends on the next day names its time; only the next day's start reads as
+// A pause of an hour that ends on the next day names its time; only the next morning reads as
 // "tomorrow".
 TEST(StatusLine, APauseNamesItsEndOrTomorrow) {
   const auto at = [](const QDateTime& local) {
@@ -304,7 +313,9 @@ TEST(StatusLine, APauseNamesItsEndOrTomorrow) {
     QDateTime until;
     QString line;
   } cases[] = {
-      {QDateTime(day, QTime(9, 0)), QDateTime(day.addDays(1), QTime(0, 0)), "Breaks paused until tomorrow"},
+      {QDateTime(day, QTime(9, 0)), QDateTime(day.addDays(1), QTime(4, 0)), "Breaks paused until tomorrow"},
+      {QDateTime(day, QTime(23, 30)), QDateTime(day.addDays(1), QTime(4, 0)), "Breaks paused until tomorrow"},
+      {QDateTime(day, QTime(1, 0)), QDateTime(day, QTime(4, 0)), "Breaks paused until tomorrow"},
       {QDateTime(day, QTime(23, 30)), QDateTime(day.addDays(1), QTime(0, 30)), "Breaks paused until " + shortTime},
       {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(0, 30)), "Breaks paused until " + shortTime},
   };
@@ -558,6 +569,54 @@ TEST(StatusAreaNotice, SaysWhatIsMissingOnEachDesktop) {
     // Every desktop: how to reach the app meanwhile.
     EXPECT_TRUE(notice.message.contains("open Norv again")) << c.desktop;
   }
+}
+
+// After the introduction and the service's prompt no window is left: the user is told where the
+// icon is, in the desktop's words; where there is none, the status-area notice says what to do.
+TEST(WhereNorvLives, TheIconIsNamedWhereThereIsOne) {
+  struct Case {
+    norv::test::StatusMenuWorld::Kind area;
+    const char* desktop;
+    const char* says;  // none: no alert
+  };
+  using Kind = norv::test::StatusMenuWorld::Kind;
+  for (const Case& c : {Case{Kind::statusNotifier, "GNOME", "top bar"},
+                        Case{Kind::statusNotifier, "KDE", "status area"}, Case{Kind::none, "GNOME", nullptr}}) {
+    SCOPED_TRACE(c.desktop);
+    norv::test::StatusMenuWorld world(c.area, QString::fromLatin1(c.desktop));
+    world.bar.setup();
+    world.viewModel.tellWhereNorvLives();
+    if (!c.says) {
+      EXPECT_TRUE(world.alerts.shown().empty());
+      continue;
+    }
+    ASSERT_EQ(world.alerts.shown().size(), 1u);
+    EXPECT_EQ(world.alerts.shown()[0].title, "Norv runs in the background");
+    EXPECT_TRUE(world.alerts.shown()[0].message.contains(c.says));
+  }
+}
+
+// With breaks off no kind or length was chosen: "Start break" offers lengths, each a countdown of
+// its own; with breaks on it starts the break the settings say.
+TEST_F(MenuFixture, WithBreaksOffStartBreakOffersLengths) {
+  std::vector<std::optional<std::chrono::minutes>> asked;
+  QObject::connect(&viewModel, &norv::app::StatusBarViewModel::startBreakRequested, &viewModel,
+                   [&](std::optional<std::chrono::minutes> length) { asked.push_back(length); });
+  viewModel.showFullMenu();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(bar.startBreakMenuItem()->isVisible());
+  ASSERT_TRUE(bar.breakLengthsMenuItem()->isVisible());
+  EXPECT_EQ(bar.breakLengthsMenuItem()->text(), "Start break");
+  EXPECT_EQ(texts(bar.breakLengthsMenu()), (QStringList{"5 minutes", "10 minutes", "20 minutes"}));
+  bar.breakLengthsMenu().actions().at(1)->trigger();
+  EXPECT_EQ(asked, (std::vector<std::optional<std::chrono::minutes>>{std::chrono::minutes(10)}));
+
+  state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = true; });
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(bar.breakLengthsMenuItem()->isVisible());
+  ASSERT_TRUE(bar.startBreakMenuItem()->isVisible());
+  bar.startBreakMenuItem()->trigger();
+  EXPECT_EQ(asked.back(), std::nullopt);
 }
 
 }  // namespace

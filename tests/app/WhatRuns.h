@@ -265,8 +265,12 @@ class WhatRuns : public norv::test::AppGraph {
         break;
       }
       case Step::startBreak: {
-        const bool offered = bar->startBreakMenuItem()->isEnabled();
-        bar->startBreakMenuItem()->trigger();
+        // With breaks off, the shortest of the lengths offered instead.
+        QAction* item = bar->startBreakMenuItem()->isVisible() ? bar->startBreakMenuItem()
+                                                               : bar->breakLengthsMenu().actions().value(0);
+        ASSERT_NE(item, nullptr);
+        const bool offered = item->isEnabled();
+        item->trigger();
         settle();
         // "Start break" starts a break or is disabled: never a click that does nothing.
         if (offered) {
@@ -276,8 +280,10 @@ class WhatRuns : public norv::test::AppGraph {
       }
       case Step::endBreak: {
         if (!inBreak()) break;
-        // As long as the settings say (after a Reset, the defaults' length), or a session's closing break.
-        std::int64_t seconds = d().appState.settings().breakSettings.breakDurationInSeconds;
+        // As long as the settings say (after a Reset, the defaults' length), a length chosen from the menu (at
+        // most 20 minutes), or a session's closing break.
+        std::int64_t seconds =
+            std::max<std::int64_t>(d().appState.settings().breakSettings.breakDurationInSeconds, 20 * 60);
         if (running()) seconds = std::max(seconds, running()->breakSettings.breakDurationInSeconds);
         clock.advance(std::chrono::seconds(seconds + 1));
         ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !inBreak(); }));
@@ -499,7 +505,10 @@ class WhatRuns : public norv::test::AppGraph {
       expected = QStringLiteral("Break in ");
     EXPECT_TRUE(line.startsWith(expected)) << line.toStdString() << " for " << expected.toStdString();
     EXPECT_TRUE(bar->menu().actions().contains(bar->statusLineItem()));
-    EXPECT_EQ(bar->startBreakMenuItem()->isEnabled(), !session && !breakRuns);
+    // With breaks off the menu offers lengths to choose from instead of the one break.
+    QAction* startBreak = settings.breakSettings.isEnabled ? bar->startBreakMenuItem() : bar->breakLengthsMenuItem();
+    EXPECT_TRUE(startBreak->isVisible());
+    EXPECT_EQ(startBreak->isEnabled(), !session && !breakRuns);
     // The submenu is filled before anything opens it, and offers no second session.
     const auto items = bar->sessionsMenu().actions();
     EXPECT_EQ(items.size(), std::max<qsizetype>(qsizetype(settings.deepWorkSessions.size()), 1));

@@ -1,4 +1,5 @@
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
+#include "blocking/BlockingPage.h"
 #include "blocking/CategorySelection.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "blocking/views/BlockedApplicationsSettingsView.h"
@@ -312,9 +313,22 @@ TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
   // Shown by the file's own name, as typed (plain text, decoded); the whole path in its tooltip.
   EXPECT_EQ(pane.fileLabel()->text(), "<b>page.html");
   EXPECT_TRUE(pane.fileLabel()->toolTip().contains(QString::fromStdString(page.string()).toHtmlEscaped()));
+  EXPECT_FALSE(pane.pageProblem()->isVisible());
+
+  // A page longer than the browsers take: the pane says so, not the log alone.
+  const fs::path longPage = page.parent_path() / "<i>saved.html";
+  test::writeFile(longPage, std::string(BlockingPage::maxPageBytes() + 1, 'a'));
+  picker.choices = {longPage};
+  click(pane.browseButton());
+  ASSERT_TRUE(pane.pageProblem()->isVisible());
+  EXPECT_EQ(pane.pageProblem()->text(),
+            "<i>saved.html is larger than 1 MiB, so browsers show Norv's own blocking page instead.");
+  EXPECT_EQ(pane.pageProblem()->textFormat(), Qt::PlainText);
+
   click(pane.customPageRow()->control());
   EXPECT_FALSE(pane.fileRow()->isVisible());
-  EXPECT_EQ(file.stored().websiteBlockerSettings.customRedirectURL, address);  // kept while off
+  EXPECT_FALSE(pane.pageProblem()->isVisible()) << "no page of the user's in use";
+  EXPECT_NE(file.stored().websiteBlockerSettings.customRedirectURL, "");  // kept while off
 }
 
 fs::path installApp(const std::string& id, const std::string& name) {

@@ -35,6 +35,8 @@ enum class Browser { chromium, firefox };
 
 // A loaded machine (a sanitizer build beside the suite) can take tens of seconds per step.
 constexpr std::chrono::milliseconds kBrowserLimit{60000};
+// How long a page that must ask no server is watched once it shows.
+constexpr std::chrono::milliseconds kQuietWindow{5000};
 
 class RealBrowserTest : public ::testing::TestWithParam<Browser> {
  protected:
@@ -46,7 +48,10 @@ class RealBrowserTest : public ::testing::TestWithParam<Browser> {
 
   std::unique_ptr<norv::test::TestBrowser> makeBrowser(Browser kind) {
     if (kind == Browser::firefox) return std::make_unique<norv::test::FirefoxEsr>(app);
-    return std::make_unique<norv::test::HeadlessChromium>(app);
+    auto chromium = std::make_unique<norv::test::HeadlessChromium>(app);
+    // Its pages' console in its log: what a page's policy refused shows there.
+    chromium->addArguments({QStringLiteral("--enable-logging=stderr"), QStringLiteral("--v=0")});
+    return chromium;
   }
 
   // Starts a browser of the test's kind on `url`; false when the test must end (skipped or failed).
@@ -201,28 +206,55 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
 }
 
 // The user's own page (a local file, which neither browser lets the extension open) shows inside
-// the extension's page: its picture is asked for from the loopback address only once it shows.
-TEST_P(RealBrowserTest, TheUsersOwnPageShowsInPlaceOfABlockedSite) {
+// the extension's page, and reaches no server: a page copied from the web that names eight hosts
+// for its pictures, styles, prefetch, video, frames and fonts asks none of them when a blocked
+// site is visited (what it carries itself, a data: picture, it may show).
+TEST_P(RealBrowserTest, TheUsersOwnPageShowsInPlaceOfABlockedSiteAndReachesNoServer) {
   using Reply = norv::test::LoopbackHttpServer::Reply;
-  norv::test::LoopbackHttpServer probe;
-  probe.route = [](const QByteArray&) { return Reply{200, "GIF89a", "image/gif"}; };
+  norv::test::LoopbackHttpServer web;
+  web.route = [](const QByteArray&) { return Reply{200, "GIF89a", "image/gif"}; };
   START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
+  const auto host = [&](int n, const char* path) {
+    return QStringLiteral("http://host%1.test:%2%3").arg(n).arg(web.port()).arg(QLatin1String(path)).toStdString();
+  };
   const auto folder = norv::test::makeTempDir("own-page");
   const auto file = folder / "away.html";
-  std::ofstream(file) << "<html><head><title>Away</title></head><body><p>Back later</p><img src='http://127.0.0.1:"
-                      << probe.port() << "/own-page-shown'></body></html>";
+  std::ofstream(file) << "<!DOCTYPE html><html><head><title>Away</title>"
+                      << "<link rel=stylesheet href='" << host(1, "/site.css") << "'>"
+                      << "<link rel=prefetch href='" << host(2, "/next") << "'>"
+                      << "<style>@import url('" << host(3, "/more.css") << "'); body { background: url('"
+                      << host(4, "/back.png") << "') } @font-face { font-family: f; src: url('" << host(5, "/f.woff2")
+                      << "') } p { font-family: f }</style></head>"
+                      << "<body><p style='color: #246'>Back later</p><img src='" << host(6, "/seen.gif") << "'>"
+                      << "<img src='data:image/gif;base64,R0lGODlhAQABAAAAACw='>"
+                      << "<video autoplay muted src='" << host(7, "/clip.webm") << "'></video>"
+                      << "<iframe src='" << host(8, "/frame") << "'></iframe></body></html>";
   const std::string own = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
   norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
   norv::blocking::BrowserWebsiteBlocker blocker(app, page);
   blocker.start(norv::core::BlockList({"blocked.test"}), false, own);
-  ASSERT_TRUE(visit(pageUrl("allowed.test", "/next")));
 
+  ASSERT_TRUE(visit(pageUrl("allowed.test", "/before")));
   const auto tabs = frontTabsOf(app);
   ASSERT_EQ(tabs.size(), 1u);
   app.navigate(tabs[0], pageUrl("blocked.test", "/watch").toStdString());
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !probe.requests().empty(); }, kBrowserLimit))
-      << "the user's page never showed; front tab shows " << frontUrl();
-  EXPECT_TRUE(norv::test::isBlockingPage(frontUrl(), own)) << "front tab shows " << frontUrl();
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), own); },
+                                                     kBrowserLimit))
+      << "front tab shows " << frontUrl();
+  // Chromium says in its log what the page's policy refused: the page showed and asked.
+  if (GetParam() == Browser::chromium) {
+    EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return browser->refusedByPolicy(host(6, "/seen.gif")); },
+                                                       kBrowserLimit))
+        << "the user's page never showed";
+  }
+  // Firefox tells nobody outside, so the page stays in front a while: without the policy both
+  // browsers ask the first hosts within half a second.
+  EXPECT_FALSE(norv::test::eventuallyProcessingEvents([&] { return !web.requests().empty(); }, kQuietWindow));
+  std::set<std::string> hosts;
+  for (const QByteArray& request : web.requests())
+    for (const QByteArray& line : request.split('\n'))
+      if (line.toLower().startsWith("host:")) hosts.insert(line.mid(5).trimmed().toStdString());
+  EXPECT_EQ(web.requests().size(), 0) << hosts.size() << " hosts reached";
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
@@ -369,16 +401,17 @@ TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTh
     norv::blocking::PrivateWindowNotice notice(app, alerts, defaults);
     norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
     norv::blocking::BrowserWebsiteBlocker blocker(app, page);
-    // The user's page asks for a picture: the blocking page showed, not the browser's error page.
-    norv::test::LoopbackHttpServer probe;
-    probe.route = [](const QByteArray&) { return norv::test::LoopbackHttpServer::Reply{200, "GIF89a", "image/gif"}; };
+    // The user's page asks for a picture, which its policy refuses: the blocking page showed, not
+    // the browser's error page.
+    const std::string picture = "http://127.0.0.1:9/shown.gif";
     const auto file = norv::test::makeTempDir("own-page") / "away.html";
-    std::ofstream(file) << "<img src='http://127.0.0.1:" << probe.port() << "/shown'>";
+    std::ofstream(file) << "<img src='" << picture << "'>";
     const std::string own = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
     blocker.start(norv::core::BlockList({"blocked.test"}), false, own);
 
     norv::test::HeadlessChromium chromium(app);
-    chromium.addArguments({QStringLiteral("--incognito")});
+    chromium.addArguments(
+        {QStringLiteral("--incognito"), QStringLiteral("--enable-logging=stderr"), QStringLiteral("--v=0")});
     if (allowed) chromium.allowInPrivateWindows();
     if (const auto why = chromium.start(blocked, ""); !why.empty()) {
       if (chromium.cannotRunHere()) GTEST_SKIP() << why;
@@ -392,7 +425,8 @@ TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTh
       EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(front(), own); },
                                                          kBrowserLimit))
           << "front tab shows " << front();
-      EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !probe.requests().empty(); }, kBrowserLimit))
+      EXPECT_TRUE(
+          norv::test::eventuallyProcessingEvents([&] { return chromium.refusedByPolicy(picture); }, kBrowserLimit))
           << "the blocking page never showed in the Incognito window";
       EXPECT_TRUE(alerts.shown().empty());
     } else {

@@ -6,6 +6,7 @@
 #include "allowances/views/AllowanceSheets.h"
 #include "allowances/views/WebsiteAllowanceSettingsView.h"
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
+#include "blocking/BlockingPage.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "blocking/views/BlockedApplicationsSettingsView.h"
 #include "blocking/views/WebsitesBlockerSettingsView.h"
@@ -93,9 +94,7 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
 // every entry.
 TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   struct FirefoxWithout : ports::IBrowserExtensionCheck {
-    std::vector<ports::BrowserWithoutExtension> browsersWithoutExtension() override {
-      return {{.pid = 100, .startTicks = 1, .name = "Firefox"}};
-    }
+    void browsersWithoutExtension(Reply done) override { done({{.pid = 100, .startTicks = 1, .name = "Firefox"}}); }
   } check;
   test::FakeBrowserControl browsers;
   browsers.introduce({"Chromium"});
@@ -114,6 +113,25 @@ TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   pane.show();
   const int contentHeight = pane.scrollArea()->widget()->sizeHint().height();
   shoot(pane, "websites_blocker_browsers", QSize(560, contentHeight + WebsitesBlockerSettingsView::kApplyStripHeight));
+}
+
+// A chosen page too long for the browsers, said under its file's row.
+TEST_P(Screenshots, WebsitesBlockerPaneSaysTheChosenPageIsTooLong) {
+  test::Journal applied;
+  test::FakeGlobalWebsiteBlocking globalBlocker{applied};
+  test::QueuedPicker picker;
+  test::FakeAlertManager alerts;
+  WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts);
+  model.setIsEnabled(true);
+  model.setUseCustomWebsiteShieldPage(true);
+  const fs::path page = test::makeTempDir("shield") / "Saved from the web.html";
+  test::writeFile(page, std::string(BlockingPage::maxPageBytes() + 1, ' '));
+  picker.choices = {page};
+  model.selectCustomRedirectFile();
+  WebsitesBlockerSettingsView pane(model);
+  pane.resize(1366, 768);
+  shoot(pane, "websites_blocker_long_page", QSize(1366, 768));
+  EXPECT_TRUE(pane.pageProblem()->isVisible());
 }
 
 TEST_P(Screenshots, ApplicationsBlockerPane) {

@@ -5,6 +5,7 @@
 
 #include "blocking/BlockingPage.h"
 #include "blocking/TabBlockRule.h"
+#include "browser/relay/RelayProtocol.h"
 #include "tests/support/AddressTable.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -101,4 +102,49 @@ TEST(BlockingPageTest, WritesTheShippedPageWhereABrowserCanOpenIt) {
   norv::test::writeFile(url.toLocalFile().toStdString(), "tampered");
   page.fallbackURL();
   EXPECT_EQ(norv::test::readFile(url.toLocalFile().toStdString()), written);
+}
+
+// The user's page goes to the browsers with a policy that lets it load nothing from the network,
+// placed ahead of everything that could load (after a doctype, which keeps the page's mode); a
+// page longer than the browsers take, the policy counted, is left out and said to be.
+TEST(BlockingPageTest, TheUsersPageCarriesAPolicyAheadOfAnythingItCouldLoad) {
+  const std::string meta =
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"" + std::string(BlockingPage::kPagePolicy) + "\">";
+  const std::string image = "<img src='http://tracker.test/seen.gif'>";
+  struct Case {
+    const char* what;
+    std::string page;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no doctype", "<html><head><link rel=stylesheet href=//a.test/s.css>" + image,
+       meta + "<html><head><link rel=stylesheet href=//a.test/s.css>" + image},
+      {"a doctype", "<!DOCTYPE html>\n<title>Away</title>" + image,
+       "<!DOCTYPE html>" + meta + "\n<title>Away</title>" + image},
+      {"a byte order mark, blanks and a doctype in small letters", "\xEF\xBB\xBF \n<!doctype html>" + image,
+       "\xEF\xBB\xBF \n<!doctype html>" + meta + image},
+      {"a comment first", "<!-- saved from the web --><!DOCTYPE html>" + image,
+       meta + "<!-- saved from the web --><!DOCTYPE html>" + image},
+      {"a doctype never closed", "<!DOCTYPE html" + image, meta + "<!DOCTYPE html" + image},
+      {"empty", "", meta},
+  };
+  const auto folder = norv::test::makeTempDir("own-page");
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto file = folder / ("page-" + std::to_string(n++) + ".html");
+    norv::test::writeFile(file, c.page);
+    const std::string url = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
+    EXPECT_EQ(BlockingPage::customPageHtml(url), c.expected);
+    EXPECT_FALSE(BlockingPage::isTooLong(url));
+  }
+
+  const auto file = folder / "long.html";
+  const std::string url = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
+  norv::test::writeFile(file, std::string(BlockingPage::maxPageBytes(), 'a'));
+  EXPECT_EQ(BlockingPage::customPageHtml(url).size(), norv::browser::kMaxPageHtmlBytes) << "the longest page sent";
+  EXPECT_FALSE(BlockingPage::isTooLong(url));
+  norv::test::writeFile(file, std::string(BlockingPage::maxPageBytes() + 1, 'a'));
+  EXPECT_EQ(BlockingPage::customPageHtml(url), "");
+  EXPECT_TRUE(BlockingPage::isTooLong(url));
 }

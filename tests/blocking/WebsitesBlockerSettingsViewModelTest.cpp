@@ -3,8 +3,8 @@
 #include "core/domain/BlockListLimits.h"
 #include "core/domain/SettingsRepair.h"
 #include "core/state/AppState.h"
+#include "core/time/ManualClock.h"
 #include "linux/LinuxBrowserExtensionCheck.h"
-#include "linux/LinuxProcessTable.h"
 #include "tests/blocking/support/FakeProcRoot.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBrowserControl.h"
@@ -12,8 +12,10 @@
 #include "tests/support/ScreenFakes.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -78,10 +80,11 @@ TEST_F(WebsitesPane, SaysWhatEachBrowserCouldNotBlockAndWhetherTheSystemStillBlo
 
 TEST_F(WebsitesPane, NamesEachBrowserRunningWithoutTheExtensionUntilItConnects) {
   constexpr const char* kEsr = "/usr/lib/firefox-esr/firefox-esr";
+  constexpr const char* kHost = "/usr/libexec/com.brindlelabs.norv.browser";
   test::FakeProcRoot proc;
-  linux::LinuxProcessTable processes(proc.path());
   test::FakeBrowserControl browsers;
-  linux::LinuxBrowserExtensionCheck check(processes, browsers, {proc.path(), ::getuid()});
+  core::ManualClock clock;
+  linux::LinuxBrowserExtensionCheck check(browsers, clock, {.procRoot = proc.path(), .user = ::getuid()});
   // Two profiles of Firefox ESR, and a Chromium that blocks all but 3 entries.
   proc.add({.pid = 100, .exe = kEsr, .comm = "firefox-esr"});
   proc.add({.pid = 300, .exe = kEsr, .comm = "firefox-esr"});
@@ -89,24 +92,42 @@ TEST_F(WebsitesPane, NamesEachBrowserRunningWithoutTheExtensionUntilItConnects) 
       "Firefox is running without Norv's extension: quit and reopen Firefox so Norv can block websites in it.";
   const QString restartChromium =
       "Chromium is running without Norv's extension: quit and reopen Chromium so Norv can block websites in it.";
+  // The looks run on a worker: each has answered once the pool is idle and its answer was taken.
+  const auto looked = [] {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+  };
 
   WebsitesBlockerSettingsViewModel pane{state, globalBlocker, picker, alerts, &browsers, &check};
   QSignalSpy changed(&pane, &WebsitesBlockerSettingsViewModel::browserStatusChanged);
+  looked();
   EXPECT_EQ(pane.browserStatus(), restartEsr) << "looked as the pane opened, one line for both profiles";
 
   // Chromium starts while the pane is open: named once the pane looks again.
   proc.add({.pid = 200, .exe = "/usr/lib/chromium/chromium", .comm = "chromium"});
   EXPECT_EQ(pane.browserStatus(), restartEsr);
+  changed.clear();
   pane.checkBrowsers();
+  looked();
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(pane.browserStatus(), restartChromium + "\n" + restartEsr);
   pane.checkBrowsers();
+  looked();
   EXPECT_EQ(changed.count(), 1) << "nothing new";
 
-  browsers.introduce({"Chromium"});
+  proc.add({.pid = 250, .exe = kHost, .comm = "host", .parent = 200});
+  browsers.introduce({"Chromium"}, 250);
   browsers.sayUnapplied({{"Chromium", 3}});
+  looked();
   EXPECT_EQ(pane.browserStatus(), restartEsr + "\n3 entries could not be blocked in Chromium.");
-  browsers.introduce({"Firefox"});
+  // One profile's extension connects: the other still runs without it.
+  proc.add({.pid = 150, .exe = kHost, .comm = "host", .parent = 100});
+  browsers.introduce({"Firefox"}, 150);
+  looked();
+  EXPECT_EQ(pane.browserStatus(), restartEsr + "\n3 entries could not be blocked in Chromium.");
+  proc.add({.pid = 350, .exe = kHost, .comm = "host", .parent = 300});
+  browsers.introduce({"Firefox"}, 350);
+  looked();
   EXPECT_EQ(pane.browserStatus(), "3 entries could not be blocked in Chromium.");
 }
 

@@ -198,13 +198,107 @@ class FakeCompositor {
   uint16_t ownFocus_ = 0;
 };
 
+// A window manager as GNOME's Mutter is for Xwayland's windows while a native Wayland window has
+// its keyboard: it manages the windows mapped (maps them, places them as asked), gives its keyboard
+// and the X focus to a window it activates and names it in the root's _NET_ACTIVE_WINDOW, and
+// activates a window on a pager's request (source 2) only: an application's own request it refuses,
+// as the user last touched another window. Until then its keyboard is with a window of its own.
+class FakeWindowManager {
+ public:
+  explicit FakeWindowManager(const QString& display) {
+    c_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    active_ = atom("_NET_ACTIVE_WINDOW");
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const auto cookie = xcb_change_window_attributes_checked(c_, root_, XCB_CW_EVENT_MASK, &mask);
+    error_ = xcb_request_check(c_, cookie);
+    // What it supports, as a window manager says on the root.
+    const xcb_atom_t supported[] = {active_, atom("_NET_WM_STATE"), atom("_NET_WM_STATE_FULLSCREEN"),
+                                    atom("_NET_WM_STATE_ABOVE")};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                        uint32_t(std::size(supported)), supported);
+    name(XCB_NONE);
+  }
+  ~FakeWindowManager() {
+    std::free(error_);
+    xcb_disconnect(c_);
+  }
+  FakeWindowManager(const FakeWindowManager&) = delete;
+  FakeWindowManager& operator=(const FakeWindowManager&) = delete;
+
+  bool managing() const { return error_ == nullptr && xcb_connection_has_error(c_) == 0; }
+  // Activates `window` as a click on it (in the overview, say) does.
+  void activate(xcb_window_t window) {
+    xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    name(window);
+  }
+  // Whom it gives its keyboard, after what it was asked since.
+  xcb_window_t keyboardFor() {
+    while (auto* event = xcb_poll_for_event(c_)) {
+      handle(event);
+      std::free(event);
+    }
+    return named_;
+  }
+  int refused = 0;
+  int pagerRequests = 0;
+
+ private:
+  xcb_atom_t atom(const char* name) {
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return reply ? reply->atom : XCB_NONE;
+  }
+  void name(xcb_window_t window) {
+    named_ = window;
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, active_, XCB_ATOM_WINDOW, 32, 1, &window);
+    xcb_flush(c_);
+  }
+  void handle(const xcb_generic_event_t* event) {
+    switch (event->response_type & ~0x80) {
+      case XCB_MAP_REQUEST:
+        xcb_map_window(c_, reinterpret_cast<const xcb_map_request_event_t*>(event)->window);
+        xcb_flush(c_);
+        break;
+      case XCB_CONFIGURE_REQUEST: {
+        const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
+        const uint32_t values[] = {uint32_t(request->x), uint32_t(request->y), request->width, request->height};
+        xcb_configure_window(
+            c_, request->window,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        xcb_flush(c_);
+        break;
+      }
+      case XCB_CLIENT_MESSAGE: {
+        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (message->type != active_) break;
+        if (message->data.data32[0] != 2) {
+          ++refused;
+          break;
+        }
+        ++pagerRequests;
+        activate(message->window);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  xcb_connection_t* c_ = nullptr;
+  xcb_generic_error_t* error_ = nullptr;
+  xcb_window_t root_ = 0;
+  xcb_atom_t active_ = XCB_NONE;
+  xcb_window_t named_ = XCB_NONE;
+};
+
 // The break's program and what it said so far.
 class Probe {
  public:
-  explicit Probe(const norv::test::XvfbDisplay& x) {
+  explicit Probe(const norv::test::XvfbDisplay& x, QStringList arguments = {}) {
     process_.setProcessEnvironment(x.environment());
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(QCoreApplication::applicationDirPath() + QStringLiteral("/break_keyboard_probe"));
+    process_.start(QCoreApplication::applicationDirPath() + QStringLiteral("/break_keyboard_probe"), arguments);
   }
   ~Probe() {
     if (process_.state() == QProcess::NotRunning) return;
@@ -223,12 +317,14 @@ class Probe {
   }
   // Waits for a line starting with `prefix`; returns its rest, or nothing when none came.
   std::optional<QString> waitFor(const QString& prefix) {
-    const bool seen = eventually([&] {
-      process_.waitForReadyRead(20);
-      out_ += QString::fromUtf8(process_.readAllStandardOutput());
-      return lineWith(prefix).has_value() || process_.state() == QProcess::NotRunning;
-    });
+    const bool seen = eventually([&] { return poll(prefix).has_value() || process_.state() == QProcess::NotRunning; });
     return seen ? lineWith(prefix) : std::nullopt;
+  }
+  // What was said since, read for a moment; the last line starting with `prefix`.
+  std::optional<QString> poll(const QString& prefix) {
+    process_.waitForReadyRead(20);
+    out_ += QString::fromUtf8(process_.readAllStandardOutput());
+    return lineWith(prefix);
   }
   // The last whole line starting with `prefix`.
   std::optional<QString> lineWith(const QString& prefix) const {
@@ -341,5 +437,37 @@ INSTANTIATE_TEST_SUITE_P(HandOvers, BreakKeyboardUnderACompositor,
                          ::testing::Values(HandOver{"FocusMovedToNone", true},
                                            HandOver{"FocusLeftOnTheOverlay", false}),
                          [](const auto& way) { return std::string(way.param.name); });
+
+// Under a window manager that gives its keyboard only to a window it activates (GNOME's Mutter, a
+// native Wayland window having it): the overlay is a window it manages, activated at the break's
+// start as a pager asks, and again whenever another window is activated during the break.
+TEST(BreakKeyboardUnderAWindowManager, TheOverlayIsActivatedAtTheStartAndAgainAfterAnotherWindow) {
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+  norv::test::XvfbDisplay x("1024x768x24");
+  ASSERT_TRUE(x.isRunning()) << x.error();
+  FakeWindowManager manager(x.display());
+  ASSERT_TRUE(manager.managing());
+  Probe probe(x, {QStringLiteral("--managed")});
+  // The window manager maps the overlay when it hears of it: heard while waiting.
+  std::optional<QString> held;
+  ASSERT_TRUE(eventually([&] {
+    manager.keyboardFor();
+    return (held = probe.poll(QStringLiteral("held "))).has_value();
+  })) << probe.said();
+  const xcb_window_t overlay = held->toUInt();
+  EXPECT_TRUE(eventually([&] { return manager.keyboardFor() == overlay; }))
+      << "the window manager's keyboard is with " << manager.keyboardFor() << "; " << probe.said();
+  EXPECT_GE(manager.pagerRequests, 1);
+
+  // Another window chosen during the break (in the overview, by Alt+Tab): the overlay is activated again.
+  OtherClient other(x.display());
+  ASSERT_TRUE(other.connected());
+  other.openWindowAndTakeFocus();
+  manager.activate(other.window());
+  EXPECT_TRUE(eventually([&] { return manager.keyboardFor() == overlay; }))
+      << "the window manager's keyboard stays with " << manager.keyboardFor() << "; " << probe.said();
+  probe.send("end");
+  EXPECT_TRUE(probe.waitFor(QStringLiteral("ended"))) << probe.said();
+}
 
 }  // namespace

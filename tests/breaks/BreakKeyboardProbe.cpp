@@ -5,6 +5,7 @@
 //   "ended"          the break ended (after the command "end")
 //   "quit"           the app's quit went through during the break (after the command "quit")
 // Commands come one a line on stdin: "end", "quit", "exit".
+// With --managed the overlays are windows the window manager manages, as under GNOME on Wayland.
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
+#include "ui/layout/NorvWindow.h"
 #include "ui/layout/ScreenGeometry.h"
 #include "ui/panel/CountdownPanel.h"
 
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return 2;
+  if (QCoreApplication::arguments().contains(QStringLiteral("--managed"))) ui::NorvWindow::setOverlaysManaged(true);
 
   core::ManualClock clock;
   test::FakeCameraRig rig;

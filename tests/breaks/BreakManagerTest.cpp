@@ -358,5 +358,45 @@ TEST_F(BreakManagerTest, TheReminderCardAndTheOverlaysNeverShareAnId) {
   EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
 }
 
+// The machine sleeps during a break (logind's PrepareForSleep, or only the wall clock moved on): the
+// time asleep counts, so a break whose end passed meanwhile ends at the wake and one with time left
+// goes on for what is left.
+TEST_F(BreakManagerTest, TheTimeAsleepCountsAndABreakWhoseEndPassedEndsAtTheWake) {
+  const struct {
+    const char* what;
+    BreakMode mode;
+    bool logind;
+    std::chrono::seconds asleep;
+    bool endsAtWake;
+  } cases[] = {
+      {"normal, slept past its end", BreakMode::normal, true, 2h, true},
+      {"eye relief, slept past its end", BreakMode::eyeReliever, true, 2h, true},
+      {"eye relief, slept past its end, no logind", BreakMode::eyeReliever, false, 2h, true},
+      {"normal, slept a minute of five", BreakMode::normal, true, 1min, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    listener.heard.clear();
+    runTask(manager.startBreak(settings(c.mode, 300)));
+    ASSERT_TRUE(manager.isInBreak());
+    seconds(10);
+    if (c.logind) rig.events.send(SystemEvent::willSleep);
+    clock.setWallTime(clock.wallNow() + c.asleep);
+    if (c.logind) rig.events.send(SystemEvent::didWake);
+    // Without logind the wall clock is read again within a check's time.
+    if (!c.logind) seconds(int(shell::SleepWatch::kCheckEvery.count()));
+    settle();
+    EXPECT_EQ(!manager.isInBreak(), c.endsAtWake);
+    if (c.endsAtWake) {
+      EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
+      EXPECT_EQ(overlayCount(), 0);
+      continue;
+    }
+    EXPECT_EQ(manager.secondsLeft(), 300 - 10 - 60);
+    seconds(230);
+    EXPECT_FALSE(manager.isInBreak()) << "the rest of the break, then its end";
+  }
+}
+
 }  // namespace
 }  // namespace norv::breaks

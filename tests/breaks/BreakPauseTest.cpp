@@ -1,6 +1,6 @@
 // The user's pause of the scheduled breaks on the manual clock: it ends by itself at its time (also
 // when the machine slept through it), its end outlives a restart when it is still ahead, and "until
-// tomorrow" means the next day's start.
+// tomorrow" means the next morning.
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ TEST_F(BreakPauseTest, AStoredEndIsTakenUpOnlyWhileItIsAheadAndPlausible) {
     bool kept;
   } cases[] = {
       {"half an hour ahead", core::DefaultsValue{epoch(now + 30min)}, true},
-      {"until the next day's start", core::DefaultsValue{epoch(BreakPause::nextDayStart(now))}, true},
+      {"until the next morning", core::DefaultsValue{epoch(BreakPause::nextMorning(now))}, true},
       {"already past", core::DefaultsValue{epoch(now - 1s)}, false},
       {"now", core::DefaultsValue{epoch(now)}, false},
       {"further ahead than any pause (the clock was set back)", core::DefaultsValue{epoch(now + 27h)}, false},
@@ -99,21 +99,38 @@ TEST_F(BreakPauseTest, AStoredEndIsTakenUpOnlyWhileItIsAheadAndPlausible) {
   }
 }
 
-TEST_F(BreakPauseTest, UntilTomorrowMeansTheNextDaysStart) {
-  const QDateTime base(QDate(2027, 3, 10), QTime(0, 0));
-  for (const QTime time : {QTime(0, 0), QTime(0, 0, 1), QTime(9, 30), QTime(23, 59, 59)}) {
-    SCOPED_TRACE(time.toString().toStdString());
-    const QDateTime local(base.date(), time);
-    const core::WallTime now{std::chrono::seconds(local.toSecsSinceEpoch())};
-    const QDateTime next = QDateTime::fromSecsSinceEpoch(epoch(BreakPause::nextDayStart(now)));
-    EXPECT_EQ(next, QDateTime(QDate(2027, 3, 11), QTime(0, 0)));
+// "Until tomorrow" is the next morning as a person means it: paused late in the evening it lasts
+// the night, paused after midnight it ends that morning.
+TEST_F(BreakPauseTest, UntilTomorrowMeansTheNextMorning) {
+  const QDate day(2027, 3, 10);
+  const QTime morning(IBreakPause::kMorningHour, 0);
+  const struct {
+    QTime at;
+    QDate ends;
+  } cases[] = {
+      {QTime(9, 30), day.addDays(1)},
+      {QTime(23, 30), day.addDays(1)},
+      {QTime(23, 59, 59), day.addDays(1)},
+      {QTime(0, 0), day},
+      {QTime(1, 0), day},
+      {QTime(3, 59, 59), day},
+      {QTime(4, 0), day.addDays(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at.toString().toStdString());
+    const core::WallTime now{std::chrono::seconds(QDateTime(day, c.at).toSecsSinceEpoch())};
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(epoch(BreakPause::nextMorning(now))), QDateTime(c.ends, morning));
   }
+  // Paused at 23:30 through the menu: still paused at midnight and through the night.
+  clock.setWallTime(core::WallTime(std::chrono::seconds(QDateTime(day, QTime(23, 30)).toSecsSinceEpoch())));
   BreakPause pause(services);
   pause.pauseUntilTomorrow();
   ASSERT_TRUE(pause.pausedUntil());
-  const QDateTime end = QDateTime::fromSecsSinceEpoch(epoch(*pause.pausedUntil()));
-  EXPECT_EQ(end.time(), QTime(0, 0));
-  EXPECT_EQ(end.date(), QDateTime::fromSecsSinceEpoch(epoch(clock.wallNow())).date().addDays(1));
+  EXPECT_EQ(QDateTime::fromSecsSinceEpoch(epoch(*pause.pausedUntil())), QDateTime(day.addDays(1), morning));
+  clock.advance(31min);
+  EXPECT_TRUE(pause.pausedUntil()) << "half an hour on, past midnight";
+  clock.advance(4h);
+  EXPECT_FALSE(pause.pausedUntil()) << "the morning came";
 }
 
 }  // namespace

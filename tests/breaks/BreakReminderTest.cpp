@@ -112,6 +112,21 @@ TEST_F(BreakReminderCard, OpensTwoMinutesAheadAtTheTopRightAndCountsDown) {
   EXPECT_EQ(card()->sentence(), "The break will start in 45 seconds.");
 }
 
+// Under GNOME Shell the top right is the top bar and a maximised window's close button: the card
+// stands at the bottom right of the work area there.
+TEST_F(BreakReminderCard, UnderGnomeShellTheCardStandsAtTheBottomRight) {
+  windows.closeAll();
+  BreakReminderPresenter gnome{{windows, schedule, clock, QStringLiteral("GNOME")}};
+  gnome.showBreakReminder();
+  ASSERT_NE(card(), nullptr);
+  clock.advance(500ms);  // the slide-in
+  auto* window = windows.getWindow(shell::Windows::breakReminder);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  EXPECT_EQ(window->geometry().right(), screen->geometry().right() - 12);
+  EXPECT_EQ(window->geometry().bottom(), screen->availableGeometry().bottom() - 12);
+  EXPECT_GT(window->geometry().top(), screen->geometry().center().y()) << "nowhere near a title bar's buttons";
+}
+
 TEST_F(BreakReminderCard, EachChoiceActsOnTheTimerAndClosesTheCard) {
   struct Case {
     QString title;

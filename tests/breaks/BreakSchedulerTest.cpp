@@ -171,6 +171,58 @@ TEST_F(BreakSchedulerTest, ACountStoppedDuringTheBreakStaysStoppedAfterIt) {
   EXPECT_EQ(left, kInterval) << "a start counts from then";
 }
 
+// A break taken by hand (the menu's "Start break", the card's "Start now") at minute 50 of an hourly
+// schedule: the next one counts from its end, not ten minutes after it.
+TEST_F(BreakSchedulerTest, ABreakTakenByHandCountsTheNextFromItsEnd) {
+  breaks.breaksLast = true;
+  schedule.start();
+  clock.runDue();
+  seconds(50 * 60);
+  schedule.takeBreak();
+  EXPECT_EQ(journal, Journal{"break start"});
+  seconds(60);
+  breaks.end();
+  QCoreApplication::processEvents();
+  clock.runDue();
+  EXPECT_EQ(left, kInterval) << "counted again from the break's end";
+  seconds(kInterval - IBreakScheduler::kReminderLeadSeconds - 1);
+  EXPECT_EQ(count("reminder"), 0) << "no card ten minutes after the break";
+  seconds(1);
+  EXPECT_EQ(count("reminder"), 1);
+}
+
+// With breaks off the pane's kind and length are dimmed, not chosen: only a length picked in the menu
+// starts a break, as a countdown; with breaks on, the break the settings say.
+TEST_F(BreakSchedulerTest, WithBreaksOffOnlyAChosenLengthStartsACountdown) {
+  using core::BreakMode;
+  const struct {
+    const char* what;
+    bool enabled;
+    std::optional<std::chrono::seconds> length;
+    std::optional<std::pair<BreakMode, std::int64_t>> started;
+  } cases[] = {
+      {"breaks on: the settings' break", true, std::nullopt, std::pair{BreakMode::eyeReliever, 1200}},
+      {"breaks on: a length changes nothing", true, 10min, std::pair{BreakMode::eyeReliever, 1200}},
+      {"breaks off, no length: none", false, std::nullopt, std::nullopt},
+      {"breaks off, ten minutes: a countdown of ten", false, 10min, std::pair{BreakMode::normal, 600}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.editSettings([&](core::Settings& s) {
+      s.breakSettings.isEnabled = c.enabled;
+      s.breakSettings.mode = BreakMode::eyeReliever;
+      s.breakSettings.breakDurationInSeconds = 1200;
+    });
+    breaks.started.reset();
+    schedule.takeBreak(c.length);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(breaks.started.has_value(), c.started.has_value());
+    if (!c.started) continue;
+    EXPECT_EQ(breaks.started->mode, c.started->first);
+    EXPECT_EQ(breaks.started->breakDurationInSeconds, c.started->second);
+  }
+}
+
 // Time away, on the same clock: the person works (touches the keyboard every second)
 // or is away for a while; the break lasts 600 s and comes every 3600 s.
 class AwayTest : public BreakSchedulerTest {
@@ -348,6 +400,21 @@ TEST_F(AwayTest, ARestartForgetsTheReturnAndTheAbsence) {
   walk(Phase::away, 100);
   walk(Phase::work, 40);
   EXPECT_FALSE(awaySchedule.countsFromReturn());
+}
+
+// "· you were away" is for the count after an absence: a break taken by hand ends it.
+TEST_F(AwayTest, ABreakTakenByHandForgetsTheAbsence) {
+  awaySchedule.start();
+  clock.runDue();
+  walk(Phase::work, 100);
+  walk(Phase::away, 700);
+  walk(Phase::work, 40);
+  ASSERT_TRUE(awaySchedule.countsFromReturn());
+  awaySchedule.takeBreak();
+  walk(Phase::work, 5);
+  EXPECT_EQ(count("break start"), 1);
+  EXPECT_FALSE(awaySchedule.countsFromReturn());
+  EXPECT_EQ(left, kInterval - 5) << "counted from the break's end";
 }
 
 }  // namespace

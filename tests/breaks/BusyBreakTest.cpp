@@ -57,15 +57,21 @@ class BusyBreakTest : public ::testing::Test {
   test::FakeBreakManager breaks{journal};
   shell::WindowManager windows;
   test::FakeBusyDesktop desktop;
-  BreakScheduler schedule{
-      {state, breaks, windows, clock, clock, nullptr, {&desktop.doNotDisturb, &desktop.fullScreen, &desktop.call}}};
+  BreakScheduler schedule{{state,
+                           breaks,
+                           windows,
+                           clock,
+                           clock,
+                           nullptr,
+                           {&desktop.doNotDisturb, &desktop.fullScreen, &desktop.call, &desktop.idleInhibit}}};
   QObject context;
   int now = 0;
   std::vector<int> reminders;
   std::vector<int> breakStarts;
 };
 
-enum class Signal { doNotDisturb, fullScreen, call };
+// A film: a program keeping the session awake, which the full-screen switch covers too.
+enum class Signal { doNotDisturb, fullScreen, call, film };
 
 std::optional<bool>& on(test::FakeBusyDesktop& desktop, Signal signal) {
   switch (signal) {
@@ -75,6 +81,8 @@ std::optional<bool>& on(test::FakeBusyDesktop& desktop, Signal signal) {
       return desktop.fullScreen.on;
     case Signal::call:
       return desktop.call.on;
+    case Signal::film:
+      return desktop.idleInhibit.on;
   }
   return desktop.call.on;
 }
@@ -84,6 +92,7 @@ bool core::BreakSettings::*setting(Signal signal) {
     case Signal::doNotDisturb:
       return &core::BreakSettings::waitsDuringDoNotDisturb;
     case Signal::fullScreen:
+    case Signal::film:
       return &core::BreakSettings::waitsDuringFullScreen;
     case Signal::call:
       return &core::BreakSettings::waitsDuringCalls;
@@ -107,6 +116,8 @@ TEST_F(BusyBreakTest, ADueBreakWaitsForItsCauseAndComesAnnouncedWithinAMinuteOfI
       {"Do Not Disturb, its setting off", Signal::doNotDisturb, true, false, false},
       {"a full-screen window, its setting off", Signal::fullScreen, true, false, false},
       {"a call, its setting off", Signal::call, true, false, false},
+      {"a film (a program keeps the session awake)", Signal::film, true, true, true},
+      {"a film, the full-screen setting off", Signal::film, true, false, false},
       {"a desktop that cannot tell", Signal::fullScreen, std::nullopt, true, false},
   };
   const int busyFrom = kInterval - kLead - 100;
@@ -175,7 +186,8 @@ TEST_F(BusyBreakTest, NothingIsAskedFarFromABreak) {
   walk(kInterval - kLead - 1);
   EXPECT_EQ(desktop.reads(), 0);
   walk(1);
-  EXPECT_EQ(desktop.reads(), 3) << "each cause once at the lead";
+  // A film is asked twice: a full-screen window, then a program keeping the session awake.
+  EXPECT_EQ(desktop.reads(), 4) << "each source once at the lead";
   desktop.doNotDisturb.on = true;
   walk(kLead);
   const int atDue = desktop.reads();

@@ -20,7 +20,7 @@ ANGLE_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>", re.MULTILINE)
 # Each folder of src/ and what it may include. A file belongs to the unit of the longest prefix
 # that matches its path; an include must name a header of its own unit or of one listed here.
 FEATURES = {"sessions", "blocking", "allowances", "curfew", "breaks", "posture", "vision", "account",
-            "onboarding", "settings"}
+            "onboarding", "settings", "history"}
 UNITS = {
     # The ports are the core's interfaces: the two include each other, so they are one layer.
     "core": ("core/", "ports/"),

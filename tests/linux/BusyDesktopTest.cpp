@@ -8,7 +8,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/ManualClock.h"
 #include "linux/DBusDoNotDisturb.h"
 #include "linux/LinuxCaptureInUse.h"
 #include "linux/X11FullScreenFocus.h"
@@ -163,6 +166,29 @@ TEST(DBusDoNotDisturb, AsksGsettingsWhereThePortalLacksTheKey) {
   }
 }
 
+// A home shared with GNOME keeps GNOME's switch: on Plasma only Plasma's own is read.
+TEST(DBusDoNotDisturb, GnomesSwitchIsReadOnGnomeOnly) {
+  const fs::path folder = test::makeTempDir("gsettings");
+  test::writeFile(folder / "gsettings", "#!/bin/sh\necho run >>\"$0.runs\"\necho false\n");
+  fs::permissions(folder / "gsettings", fs::perms::owner_all);
+  const QString tool = QString::fromStdString((folder / "gsettings").string());
+  int n = 0;
+  for (const bool gnome : {true, false}) {
+    SCOPED_TRACE(gnome ? "GNOME" : "Plasma");
+    test::PrivateDBus bus;
+    test::FakePortalSettings portal;
+    portal.showBanners = QVariant(false);  // GNOME's Do Not Disturb, left on
+    test::FakeInhibitedNotifications notifications;
+    notifications.inhibited = false;
+    ASSERT_TRUE(portal.serveOn(bus.connect(QStringLiteral("portal-%1").arg(n))));
+    ASSERT_TRUE(notifications.serveOn(bus.connect(QStringLiteral("notifications-%1").arg(n))));
+    DBusDoNotDisturb doNotDisturb(bus.connect(QStringLiteral("app-%1").arg(n++)), {}, tool, gnome);
+    EXPECT_EQ(readOnce(doNotDisturb), Answer(gnome));
+    EXPECT_EQ(portal.questions, gnome ? 1 : 0);
+  }
+  EXPECT_FALSE(fs::exists(folder / "gsettings.runs")) << "the portal answered on GNOME; nothing asked elsewhere";
+}
+
 TEST(DBusDoNotDisturb, WithoutASessionBusGivesNothing) {
   DBusDoNotDisturb doNotDisturb(QDBusConnection(QStringLiteral("norv-test-no-bus")));
   EXPECT_EQ(readOnce(doNotDisturb), Answer(kUnknown));
@@ -284,6 +310,7 @@ class CaptureTest : public ::testing::Test {
   static constexpr pid_t kSelf = 4000;
   const fs::path folder = test::makeTempDir("capture");
   const fs::path proc = folder / "proc";
+  core::ManualClock clock;
 };
 
 TEST_F(CaptureTest, ACameraOpenInAnotherProcessOfTheUserIsInUse) {
@@ -311,10 +338,37 @@ TEST_F(CaptureTest, ACameraOpenInAnotherProcessOfTheUserIsInUse) {
     for (const auto& [pid, targets] : c.processes) process(pid, targets);
     const uid_t user = c.user.value_or(::getuid());
     EXPECT_EQ(LinuxCaptureInUse::cameraInUse(proc, kSelf, user), c.expected);
-    LinuxCaptureInUse capture(paths({}, user));
+    LinuxCaptureInUse capture(paths({}, user), clock);
     EXPECT_EQ(readOnce(capture), Answer(c.expected));
   }
   EXPECT_EQ(LinuxCaptureInUse::cameraInUse(folder / "no-proc", kSelf, ::getuid()), kUnknown);
+}
+
+// Processes holding tens of thousands of descriptors (a busy desktop's browsers and editors),
+// the camera's in the last: the look runs on a worker and its answer comes back queued; one that
+// outlasts its budget answers nothing, whatever the worker finds later.
+TEST_F(CaptureTest, ALookAtManyDescriptorsRunsOffTheCallersThreadWithinItsBudget) {
+  constexpr int kProcesses = 8;
+  for (pid_t pid = 100; pid < 100 + kProcesses; ++pid) {
+    std::vector<std::string> targets(5000, "/dev/null");
+    if (pid == 100 + kProcesses - 1) targets.back() = "/dev/video0";
+    process(pid, targets);
+  }
+  LinuxCaptureInUse capture(paths(), clock);
+  EXPECT_EQ(readOnce(capture), Answer(true)) << "the worker's answer";
+
+  Answer answer;
+  capture.read([&answer](std::optional<bool> inUse) {
+    EXPECT_FALSE(answer) << "answered twice";
+    answer = inUse;
+  });
+  // The budget passes before the caller's thread hears anything of the worker.
+  clock.advance(LinuxCaptureInUse::kCameraScanBudget);
+  EXPECT_EQ(answer, Answer(kUnknown));
+  // The worker's late answer, if it comes, is dropped.
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(answer, Answer(kUnknown));
 }
 
 TEST_F(CaptureTest, TheMicrophoneIsReadFromTheSoundServersRecordingStreams) {
@@ -337,7 +391,7 @@ TEST_F(CaptureTest, TheMicrophoneIsReadFromTheSoundServersRecordingStreams) {
     fs::remove_all(proc);
     fs::create_directories(proc);
     if (c.camera) process(100, {"/dev/video0"});
-    LinuxCaptureInUse capture(paths(pactl(c.pactlBody)));
+    LinuxCaptureInUse capture(paths(pactl(c.pactlBody)), clock);
     EXPECT_EQ(readOnce(capture), Answer(c.expected));
     if (!c.camera) {
       EXPECT_EQ(test::readFile(folder / "pactl.args"), "list short source-outputs\n");
@@ -347,14 +401,14 @@ TEST_F(CaptureTest, TheMicrophoneIsReadFromTheSoundServersRecordingStreams) {
 
 TEST_F(CaptureTest, APactlThatIsMissingOrHangsLeavesTheCamerasAnswer) {
   fs::create_directories(proc);
-  LinuxCaptureInUse missing(paths(QString::fromStdString((folder / "no-pactl").string())));
+  LinuxCaptureInUse missing(paths(QString::fromStdString((folder / "no-pactl").string())), clock);
   EXPECT_EQ(readOnce(missing), Answer(false));
   auto hanging = paths(pactl("exec sleep 600"));
   hanging.pactlTimeout = 100ms;
-  LinuxCaptureInUse hung(hanging);
+  LinuxCaptureInUse hung(hanging, clock);
   EXPECT_EQ(readOnce(hung), Answer(false));
   fs::remove_all(proc);
-  LinuxCaptureInUse unreadable(paths(pactl("exit 1")));
+  LinuxCaptureInUse unreadable(paths(pactl("exit 1")), clock);
   EXPECT_EQ(readOnce(unreadable), Answer(kUnknown)) << "neither can tell";
 }
 

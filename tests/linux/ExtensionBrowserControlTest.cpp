@@ -107,13 +107,14 @@ TEST_F(ExtensionBrowserControlTest, DropsAHostThatGoesAwayMidMessageAndKeepsServ
   ASSERT_TRUE(leaving->send(R"({"front":{"tab":2,"url":"https://leaves.test/"}})"
                             "\n"));
   ASSERT_TRUE(showsTabs(2));
-  EXPECT_EQ(control.connectedBrowserNames(), (std::vector<std::string>{"Chromium", "Firefox"}));
+  // Both hosts are this test's own connections.
+  EXPECT_EQ(control.connectedHostProcesses(), (std::vector<pid_t>{::getpid(), ::getpid()}));
   const BrowserTab gone = tabsOf(control)[0];
 
   ASSERT_TRUE(leaving->send(R"({"front":{"tab":3,"url":"https://half)"));
   leaving.reset();
   ASSERT_TRUE(settle([&] { return control.connectedBrowsers() == 1; }));
-  EXPECT_EQ(control.connectedBrowserNames(), std::vector<std::string>{"Firefox"}) << "those connected now";
+  EXPECT_EQ(control.connectedHostProcesses(), std::vector<pid_t>{::getpid()}) << "those connected now";
   const auto tabs = tabsOf(control);
   ASSERT_EQ(tabs.size(), 1u);
   EXPECT_EQ(tabs[0].url, "https://stays.test/");

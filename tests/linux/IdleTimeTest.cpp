@@ -6,13 +6,17 @@
 
 #include <QTemporaryDir>
 
+#include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <wayland-server.h>
 #include <xcb/xcb.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -29,6 +33,7 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeIdleServices.h"
 #include "tests/support/PrivateDBus.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/XvfbDisplay.h"
 
 namespace norv::linux {
@@ -262,7 +267,7 @@ class FakeIdleCompositor {
 TEST(WaylandIdleTime, FollowsWhatTheCompositorSays) {
   FakeIdleCompositor compositor;
   core::ManualClock clock;
-  WaylandIdleTime idle(compositor.name(), clock);
+  WaylandIdleTime idle(compositor.name(), clock, clock);
   EXPECT_EQ(readOnce(idle), Answer(0ms));
   EXPECT_EQ(compositor.timeouts(), std::vector<uint32_t>{1000});
   compositor.idle();
@@ -278,12 +283,127 @@ TEST(WaylandIdleTime, GivesNothingWithoutTheProtocolOrACompositor) {
   core::ManualClock clock;
   {
     FakeIdleCompositor withoutNotifier(false);
-    WaylandIdleTime idle(withoutNotifier.name(), clock);
+    WaylandIdleTime idle(withoutNotifier.name(), clock, clock);
     EXPECT_EQ(readOnce(idle), Answer(std::optional<std::chrono::milliseconds>()));
   }
   for (const QString& name : {QString(), QStringLiteral("norv-no-such-compositor")}) {
-    WaylandIdleTime idle(name, clock);
+    WaylandIdleTime idle(name, clock, clock);
     EXPECT_EQ(readOnce(idle), Answer(std::optional<std::chrono::milliseconds>()));
+  }
+}
+
+// A socket where a compositor should be that never greets: it takes each connection and says
+// nothing, or only garbage, until the client leaves. On a thread of its own, so a client that
+// blocks on it cannot hold it up; it gives up on a client after kGiveUpAfter, and says so.
+class UnansweringCompositor {
+ public:
+  static constexpr std::chrono::milliseconds kGiveUpAfter{15000};
+
+  explicit UnansweringCompositor(QByteArray garbage) : garbage_(std::move(garbage)) {
+    path_ = QString::fromStdString((test::makeTempDir("compositor") / "wayland-0").string());
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path_.toLocal8Bit().constData(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(listener_, 8), 0);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~UnansweringCompositor() {
+    stop_ = true;
+    thread_.join();
+    ::close(listener_);
+  }
+  UnansweringCompositor(const UnansweringCompositor&) = delete;
+  UnansweringCompositor& operator=(const UnansweringCompositor&) = delete;
+
+  QString path() const { return path_; }
+  // Clients that came, and that left on their own.
+  int came() const { return came_; }
+  int left() const { return left_; }
+  bool gaveUp() const { return gaveUp_; }
+
+ private:
+  void serve() {
+    std::vector<int> clients;
+    auto lastNews = std::chrono::steady_clock::now();
+    while (!stop_) {
+      std::vector<pollfd> ready{{listener_, POLLIN, 0}};
+      for (const int client : clients) ready.push_back({client, POLLIN, 0});
+      if (::poll(ready.data(), ready.size(), 20) > 0) lastNews = std::chrono::steady_clock::now();
+      if (ready[0].revents & POLLIN) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client >= 0) {
+          if (!garbage_.isEmpty()) (void)!::send(client, garbage_.constData(), size_t(garbage_.size()), MSG_NOSIGNAL);
+          clients.push_back(client);
+          ++came_;
+        }
+      }
+      for (std::size_t i = 1; i < ready.size(); ++i) {
+        char sink[4096];
+        if (!(ready[i].revents & (POLLIN | POLLHUP)) || ::recv(ready[i].fd, sink, sizeof sink, MSG_DONTWAIT) > 0)
+          continue;
+        ::close(ready[i].fd);
+        std::erase(clients, ready[i].fd);
+        ++left_;
+      }
+      if (!clients.empty() && std::chrono::steady_clock::now() - lastNews > kGiveUpAfter) {
+        gaveUp_ = true;
+        for (const int client : std::exchange(clients, {})) ::close(client);
+      }
+    }
+    for (const int client : clients) ::close(client);
+  }
+
+  QByteArray garbage_;
+  QString path_;
+  int listener_ = -1;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> came_{0};
+  std::atomic<int> left_{0};
+  std::atomic<bool> gaveUp_{false};
+  std::thread thread_;
+};
+
+// A compositor that takes the connection and never greets (hung, or a stale WAYLAND_DISPLAY), or
+// answers garbage: each read answers nothing once its deadline passed, without waiting on the
+// socket, and the client leaves; a later read tries again and is bounded the same way.
+TEST(WaylandIdleTime, ACompositorThatDoesNotGreetGivesNothingWithinTheDeadline) {
+  // Whole messages as libwayland frames them (object, size and opcode, then the arguments).
+  QByteArray strangers;  // events for an object the client never made, which it drops
+  for (int i = 0; i < 400; ++i) strangers += QByteArray::fromHex("4d00000000000800");
+  struct Case {
+    const char* what;
+    QByteArray garbage;
+  };
+  const Case cases[] = {
+      {"silent", {}},
+      {"events for objects it never made", strangers},
+      {"a message that never ends", QByteArray::fromHex("020000000000ff00") + QByteArray(16, 'a')},
+      {"an error naming no object", QByteArray::fromHex("0100000000001800ffffffff000000000400000061626300")},
+      {"noise", QByteArray(3000, '\xff')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UnansweringCompositor compositor(c.garbage);
+    core::ManualClock clock;
+    WaylandIdleTime idle(compositor.path(), clock, clock);
+    for (int read = 1; read <= 2; ++read) {
+      SCOPED_TRACE(read);
+      Answer answer;
+      idle.read([&answer](std::optional<std::chrono::milliseconds> value) {
+        EXPECT_FALSE(answer) << "answered twice";
+        answer = value;
+      });
+      // The garbage is in and read (or the read already gave up on it) before the deadline passes.
+      ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return answer || compositor.came() == read; }));
+      QCoreApplication::processEvents();
+      clock.advance(WaylandIdleTime::kAnswerWithin);
+      ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return answer.has_value(); }));
+      EXPECT_EQ(answer, Answer(std::optional<std::chrono::milliseconds>()));
+      EXPECT_TRUE(eventually([&] { return compositor.left() == read; })) << "the client stayed";
+    }
+    EXPECT_FALSE(compositor.gaveUp()) << "the client waited on the socket";
   }
 }
 
@@ -332,10 +452,10 @@ TEST(ChosenIdleTime, TakesTheFirstFormTheDesktopAnswersAndSaysWhichOnce) {
     if (c.compositor) compositor.emplace();
     test::TestLog log;
     core::ManualClock clock;
-    ChosenIdleTime idle(
-        ChosenIdleTime::desktopForms(bus.connect(QStringLiteral("app-%1").arg(n++)),
-                                     compositor ? compositor->name() : QString(), x ? x->display() : QString(), clock),
-        log.sink());
+    ChosenIdleTime idle(ChosenIdleTime::desktopForms(bus.connect(QStringLiteral("app-%1").arg(n++)),
+                                                     compositor ? compositor->name() : QString(),
+                                                     x ? x->display() : QString(), clock, clock),
+                        log.sink());
     for (int read = 0; read < 2; ++read) {
       const auto answer = readOnce(idle);
       ASSERT_TRUE(answer);
@@ -363,8 +483,8 @@ TEST(ChosenIdleTime, AServiceThatComesUpLaterIsFoundAtALaterRead) {
   test::PrivateDBus bus;
   test::TestLog log;
   core::ManualClock clock;
-  ChosenIdleTime idle(ChosenIdleTime::desktopForms(bus.connect(QStringLiteral("app")), QString(), QString(), clock),
-                      log.sink());
+  ChosenIdleTime idle(
+      ChosenIdleTime::desktopForms(bus.connect(QStringLiteral("app")), QString(), QString(), clock, clock), log.sink());
   ASSERT_EQ(readOnce(idle), Answer(std::optional<std::chrono::milliseconds>()));
   FakeIdleService mutter(FakeIdleService::mutter());
   mutter.idleMs = 42;

@@ -1,5 +1,5 @@
 // A tool asked once, as gsettings and pactl are: exactly one answer however the tool ends, a hung
-// tool killed and reaped, and no answer once its owner is gone.
+// tool or one that writes without end killed and reaped, and no answer once its owner is gone.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,53 @@ TEST(OneAnswerProcess, AnswersExactlyOnceHoweverTheToolEnds) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.front(), c.expected);
     EXPECT_FALSE(stillThere(folder)) << "the tool outlived its answer";
+  }
+}
+
+// A figure of this process's memory from /proc/self/status ("VmRSS:", "VmHWM:"), in KiB; the
+// peak (VmHWM) counts from the last resetPeak().
+long memoryKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == field && status >> value) return value;
+    status.ignore(1 << 10, '\n');
+  }
+  return -1;
+}
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A tool that writes more than an answer holds is ended at once and answers nothing; what it
+// wrote is not kept, so the app's memory stays where it was.
+TEST(OneAnswerProcess, AToolThatWritesPastTheCapIsEndedAndAnswersNothing) {
+  struct Case {
+    const char* what;
+    std::string body;
+    std::optional<QByteArray> expected;
+  };
+  const Case cases[] = {
+      {"writes without end", "exec yes", std::nullopt},
+      {"writes 1 GiB, then ends well", "exec head -c 1073741824 /dev/zero", std::nullopt},
+      {"writes just what an answer holds", "exec head -c " + std::to_string(kMaxProgramAnswerBytes - 6) + " /dev/zero",
+       QByteArray("a b\n") + QByteArray(qsizetype(kMaxProgramAnswerBytes - 6), '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = test::makeTempDir("tool");
+    QObject owner;
+    std::vector<std::optional<QByteArray>> answers;
+    const long before = memoryKiB("VmRSS:");
+    resetPeak();
+    // Time enough for a tool without a cap to fill gigabytes; an answer comes long before.
+    askProgram(&owner, tool(folder, c.body), {QStringLiteral("a"), QStringLiteral("b")}, 2s,
+               [&answers](std::optional<QByteArray> output) { answers.push_back(std::move(output)); });
+    ASSERT_TRUE(test::eventuallyProcessingEvents(
+        [&] { return !answers.empty() && owner.findChildren<QProcess*>().isEmpty(); }));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front(), c.expected);
+    EXPECT_FALSE(stillThere(folder)) << "the tool outlived its answer";
+    EXPECT_LT(memoryKiB("VmHWM:") - before, 32 * 1024) << "KiB more at the peak than before the tool";
   }
 }
 

@@ -103,6 +103,7 @@ $prefix/share/icons/hicolor/128x128/apps/com.brindlelabs.norv.png
 $prefix/share/icons/hicolor/256x256/apps/com.brindlelabs.norv.png
 $system_units/com.brindlelabs.norv.daemon.service
 $prefix/lib/systemd/user/com.brindlelabs.norv.agent.service
+$prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/com.brindlelabs.norv/libnorv_history_charts.so
 $prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/com.brindlelabs.norv/libnorv_vision.so
 $prefix/libexec/com.brindlelabs.norv.agent
 $prefix/libexec/com.brindlelabs.norv.daemon
@@ -252,7 +253,8 @@ done
 # Each ELF file's symbols are in norv-dbgsym under its build id, at norv's version.
 dpkg -c "$dbgsym" | awk '{print $6}' >"$work/debug-files"
 for program in bin/norv libexec/com.brindlelabs.norv.agent libexec/com.brindlelabs.norv.daemon libexec/com.brindlelabs.norv.browser \
-  "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/com.brindlelabs.norv/libnorv_vision.so"; do
+  "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/com.brindlelabs.norv/libnorv_vision.so" \
+  "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/com.brindlelabs.norv/libnorv_history_charts.so"; do
   id=$(readelf -n "$root$prefix/$program" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p')
   [ -n "$id" ] || fail "$program has no build id"
   rest=${id#??}

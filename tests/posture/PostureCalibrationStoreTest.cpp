@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "posture/PostureCalibrationStore.h"
 #include "tests/support/QtLogCapture.h"
@@ -93,6 +95,51 @@ TEST_F(CalibrationFile, AFileOfAnotherOwnerIsIgnoredAndReplacedAtTheNextSave) {
   store.save(other);
   EXPECT_EQ(store.load(), other);
   EXPECT_EQ(mode(), 0600u);
+}
+
+// A file of the user's in another group (as `sudo cp` then `chown user` leaves it), or open to all:
+// saved by the user it becomes the user's own, in the user's group, readable by the user only.
+// Saved on a thread that runs as a user who is not root (root could give any owner).
+TEST_F(CalibrationFile, AFileOfTheUsersInAnotherGroupIsSavedAsTheUsersOwn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a file in a group the user is not in needs root to make";
+  constexpr uid_t kUser = 65534;
+  constexpr gid_t kGroup = 65534;
+  struct Case {
+    const char* what;
+    gid_t group;
+    unsigned mode;
+  };
+  const Case cases[] = {
+      {"another group, open to all", 0, 0666},
+      {"another group, the user's only", 0, 0600},
+      {"the user's group, open to all", kGroup, 0666},
+  };
+  const fs::path folder = file.parent_path();
+  ASSERT_EQ(::chown(folder.c_str(), kUser, kGroup), 0);
+  // The way there, open to pass through (the test's home is root's only).
+  for (fs::path above = folder.parent_path(); above != above.root_path(); above = above.parent_path())
+    fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
+  const vision::PostureCalibration saved{vision::PostureCalibration::Frontal{0.5, 0.2}, std::nullopt};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::writeFile(file, kUpright.toJson());
+    ASSERT_EQ(::chown(file.c_str(), kUser, c.group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    // Credentials of this thread alone (the raw calls; libc's would change every thread's).
+    std::thread([&] {
+      ASSERT_EQ(::syscall(SYS_setgroups, 0, nullptr), 0);
+      ASSERT_EQ(::syscall(SYS_setresgid, kGroup, kGroup, kGroup), 0);
+      ASSERT_EQ(::syscall(SYS_setresuid, kUser, kUser, kUser), 0);
+      PostureCalibrationStore(file, kUser).save(saved);
+    }).join();
+    struct stat st {};
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kUser);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(PostureCalibrationStore(file, kUser).load(), saved);
+    EXPECT_FALSE(log.contains("could not be written")) << log.lines().join('\n').toStdString();
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/fixtures/vision/PoseTracks.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBusyDesktop.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeSettingsWindowPresenter.h"
 #include "tests/support/FakeUserNotifier.h"
@@ -68,23 +69,27 @@ struct PostureMonitoringTest : ::testing::Test {
   std::vector<std::string> shown;
   test::FakeSettingsWindowPresenter settingsWindow{shown};
 
+  test::FakeBusySignal<ports::ICaptureInUse> call;  // another program on the camera
+
   std::unique_ptr<PostureMonitoringVideoProcessing> monitoring(std::filesystem::path models,
                                                                vision::CameraClient* otherCamera = nullptr,
                                                                PostureCalibrationStore* calibration = nullptr) {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
         otherCamera ? *otherCamera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow,
-        test::postureChains(), calibration});
+        test::postureChains(), calibration, &call});
   }
   // Starts monitoring and waits while its models load on a worker.
   static void start(PostureMonitoringVideoProcessing& posture) {
     posture.startMonitoring();
     ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !posture.isStarting(); }));
   }
-  // One frame from the camera, then the five seconds the pipeline waits.
+  // One sample: the time until the camera opens for it, a frame while the sensor settles, and the
+  // frame taken (a camera held open for a calibration takes it at once).
   void capture(const vision::VideoFrame& frame) {
+    for (int i = 0; i < 60 && !source.isRunning(); ++i) clock.advance(100ms);
     source.capture(frame);
     camera.drain();
-    clock.advance(5s);
+    clock.advance(PostureCameraSampler::kSettle);
   }
 };
 
@@ -119,6 +124,92 @@ TEST_F(PostureMonitoringTest, CameraFramesBecomeScoresAndTheStrictWindowEndsWith
   EXPECT_FALSE(source.isRunning());
 }
 
+// The camera is opened for each sample and closed after it, so a call can have it between
+// samples; while another program uses it, it is never opened, and the pane and one notification
+// say so. Over a minute it is open for the sensor's settling time of each sample alone.
+TEST_F(PostureMonitoringTest, TheCameraIsClosedBetweenSamplesAndNeverOpenedWhileAnotherAppHoldsIt) {
+  auto posture = monitoring(test::generatedModels());
+  QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
+  start(*posture);
+  ASSERT_TRUE(posture->isMonitoring());
+  EXPECT_TRUE(source.isRunning()) << "the first sample opens the camera at once";
+  source.capture(sideways());
+  camera.drain();
+  clock.advance(PostureCameraSampler::kSettle);
+  EXPECT_FALSE(source.isRunning()) << "held after its sample";
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 1; }, std::chrono::milliseconds(10000)));
+
+  // A minute of samples, the clock moved in tenths of a second: open at the samples alone.
+  int open = 0, ticks = 0;
+  for (; ticks < 600; ++ticks) {
+    if (source.isRunning()) {
+      ++open;
+      source.capture(sideways());
+      camera.drain();
+    }
+    clock.advance(100ms);
+  }
+  EXPECT_EQ(source.startedWith.size(), 13u) << "one opening every five seconds";
+  EXPECT_LE(open, 12 * 6) << "open for more than the sensor's settling";
+
+  // A call takes the camera: never opened while it lasts, said in the pane and once as a notice.
+  call.on = true;
+  const auto opened = source.startedWith.size();
+  const auto banners = notifier.banners.size();
+  clock.advance(30s);
+  EXPECT_EQ(source.startedWith.size(), opened) << "opened while another program holds it";
+  EXPECT_FALSE(source.isRunning());
+  ASSERT_TRUE(test::eventuallyProcessingEvents(
+      [&] { return problems.postureFramingAdvice() == PostureMonitoringVideoProcessing::cameraBusyAdvice(); }));
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return notifier.banners.size() == banners + 1; }));
+  EXPECT_EQ(notifier.banners.back().body, "Posture paused while another app uses the camera.");
+  clock.advance(30s);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(notifier.banners.size(), banners + 1) << "told once";
+
+  // The call ends: the next sample opens the camera again and the note goes.
+  call.on = false;
+  clock.advance(5s);
+  EXPECT_GT(source.startedWith.size(), opened);
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return problems.postureFramingAdvice().isEmpty(); }));
+  posture->stopMonitoring();
+  EXPECT_FALSE(source.isRunning());
+  clock.advance(10s);
+  EXPECT_FALSE(source.isRunning()) << "opened after monitoring stopped";
+}
+
+// Asked for a calibration, the camera stays open and frames come four a second; once it has
+// ended, the camera is closed between samples again.
+TEST_F(PostureMonitoringTest, ACalibrationHoldsTheCameraOpenUntilItEnds) {
+  auto posture = monitoring(test::generatedModels());
+  start(*posture);
+  capture(facing(test::tracks::kUpright));
+  EXPECT_FALSE(source.isRunning());
+  auto& calibration = posture->calibration();
+  calibration.startCalibration();
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return source.isRunning(); }));
+  const auto opened = source.startedWith.size();
+  for (int i = 0; i < 400 && calibration.calibrationStep() == IPostureCalibration::Step::measuring; ++i) {
+    source.capture(facing(test::tracks::kUpright));
+    camera.drain();
+    clock.advance(vision::IPostureChain::kCalibrationInterval);
+    test::eventuallyProcessingEvents([] { return false; }, std::chrono::milliseconds(5));
+    if (calibration.calibrationStep() == IPostureCalibration::Step::measuring) {
+      EXPECT_TRUE(source.isRunning());
+    }
+  }
+  EXPECT_EQ(calibration.calibrationStep(), IPostureCalibration::Step::done);
+  EXPECT_EQ(source.startedWith.size(), opened) << "closed and opened again while calibrating";
+  // The frames after it are scored against it, at the usual rate: the camera closes.
+  for (int i = 0; i < 20 && source.isRunning(); ++i) {
+    source.capture(facing(test::tracks::kUpright));
+    camera.drain();
+    clock.advance(vision::IPostureChain::kCalibrationInterval);
+    test::eventuallyProcessingEvents([] { return false; }, std::chrono::milliseconds(20));
+  }
+  EXPECT_FALSE(source.isRunning());
+}
+
 // The camera looks too high: the user is there, the shoulders never. The posture pane learns what
 // to change; stopping monitoring takes the advice away.
 TEST_F(PostureMonitoringTest, ShouldersOutOfThePictureGiveFramingAdviceUntilMonitoringStops) {
@@ -138,6 +229,12 @@ TEST_F(PostureMonitoringTest, ShouldersOutOfThePictureGiveFramingAdviceUntilMoni
   }
   EXPECT_EQ(problems.postureFramingAdvice(), PostureMonitoringVideoProcessing::shouldersOutOfViewAdvice());
   EXPECT_FALSE(changed.isEmpty());
+  // Told once as a notification too: a run that scores nothing is never silent.
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return notifier.banners.size() == 1; }));
+  EXPECT_EQ(notifier.banners[0].body, PostureMonitoringVideoProcessing::shouldersOutOfViewAdvice());
+  for (int i = 0; i < 4; ++i) capture(unframed);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(notifier.banners.size(), 1u);
   posture->stopMonitoring();
   ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return problems.postureFramingAdvice().isEmpty(); }));
 }
@@ -194,7 +291,9 @@ TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserReca
   EXPECT_EQ(store.load(), before) << "questioned: the stored one stays";
   EXPECT_EQ(scored.size(), 3) << "calibrating: nothing scored";
   calibration.keepCalibration();
-  EXPECT_EQ(calibration.calibrationStep(), IPostureCalibration::Step::done);
+  EXPECT_EQ(calibration.calibrationStep(), IPostureCalibration::Step::done)
+      << int(calibration.calibrationStep()) << " hold " << int(calibration.calibrationProgress().hold) << " failure "
+      << int(calibration.calibrationFailure()) << " doubt " << int(calibration.calibrationDoubt());
   ASSERT_TRUE(store.load().has_value());
   EXPECT_NE(store.load(), before);
   posture->stopMonitoring();
@@ -286,9 +385,9 @@ struct SlowLoadTest : PostureMonitoringTest {
   std::unique_ptr<PostureMonitoringVideoProcessing> slowMonitoring() {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
         client, clock, alerts, problems, postureAlerts, test::generatedModels(), settingsWindow,
-        [this](const vision::ModelFolders& folder, core::ITimerFactory& timers) {
+        [this](const vision::ModelFolders& folder) {
           std::this_thread::sleep_for(1s);  // a model as slow as a large one
-          auto chain = std::make_unique<vision::PostureMonitoringVideoProcessingChain>(folder, timers);
+          auto chain = std::make_unique<vision::PostureMonitoringVideoProcessingChain>(folder);
           loaded = true;
           return chain;
         }});

@@ -1,5 +1,6 @@
 // The settings window: sidebar, pane switch, showing and hiding through the
 // window registry, the panes bound to their models, and screenshots.
+#include "breaks/BreaksSettingsViewModel.h"
 #include "breaks/views/BreakImageSelector.h"
 #include "breaks/views/BreakImageThumbnail.h"
 #include "breaks/views/BreaksSettingsView.h"
@@ -8,6 +9,7 @@
 #include "panes/PaneWidgets.h"
 #include "posture/IPostureAvailability.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
+#include "posture/PostureMonitoringVideoProcessing.h"
 #include "posture/views/PostureMonitoringSettingsView.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/views/SessionFormView.h"
@@ -301,6 +303,25 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   EXPECT_EQ(fakes.state.settings().breakSettings.customImagePath, file.toStdString());
 }
 
+// Where the desktop cannot tell a film or slides (no window's full screen under Wayland, no session
+// service to ask), the full-screen switch says so and cannot be turned on or off.
+TEST_F(SettingsWindow, WhereNothingTellsAFilmTheFullScreenSwitchSaysSo) {
+  fakes.state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });
+  for (const bool told : {true, false}) {
+    SCOPED_TRACE(told ? "told" : "not told");
+    fakes.timer.tellsFilms = told;
+    SettingsView view(factory(), noPicture);
+    view.select(TabType::breaks);
+    auto* breaks = qobject_cast<breaks::BreaksSettingsView*>(view.pane());
+    ASSERT_TRUE(breaks);
+    ASSERT_NE(breaks->filmsUntold(), nullptr);
+    EXPECT_EQ(breaks->filmsUntold()->isVisibleTo(breaks), !told);
+    const auto* fullScreen = breaks->waitRows().at(int(breaks::BreaksSettingsViewModel::WaitCause::fullScreen));
+    EXPECT_EQ(fullScreen->isEnabled(), told);
+    EXPECT_TRUE(breaks->waitRows().at(int(breaks::BreaksSettingsViewModel::WaitCause::call))->isEnabled());
+  }
+}
+
 // A camera that could not start, as the vision pipeline reports it.
 struct NoCamera : posture::IPostureAvailability {
   QString postureUnavailableReason() const override { return QStringLiteral("No camera was found."); }
@@ -373,6 +394,48 @@ TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
   unframed.advice.clear();
   emit unframed.postureAvailabilityChanged();
   EXPECT_TRUE(pane->framingNote()->isHidden());
+}
+
+// Whatever keeps monitoring from scoring is said in the pane: another app on the camera, a dark
+// room, a camera at an angle. Shot light and dark at the screen size of a small laptop.
+TEST_F(SettingsWindow, EveryReasonMonitoringCannotScoreShowsInThePane) {
+  struct Reason : posture::IPostureAvailability {
+    QString advice;
+    QString postureUnavailableReason() const override { return {}; }
+    QString postureFramingAdvice() const override { return advice; }
+  } reason;
+  fakes.state.editSettings([&](core::Settings& s) {
+    s.postureMonitoringSettings.isEnabled = true;
+    s.postureMonitoringSettings.mode = core::PostureMonitoringMode::medium;
+  });
+  auto services = fakes.services();
+  services.postureAvailability = &reason;
+  for (const auto framing : {vision::PostureFraming::notCalibrated, vision::PostureFraming::offToOneSide,
+                             vision::PostureFraming::cameraToTheSide, vision::PostureFraming::tooDark})
+    EXPECT_FALSE(posture::PostureMonitoringVideoProcessing::adviceFor(framing).isEmpty());
+  for (auto appearance : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    test::KitAppearance kit{appearance};
+    SettingsPanes own(services);
+    std::unique_ptr<QWidget> owner(own.make(TabType::postureMonitoring));
+    auto* pane = qobject_cast<posture::PostureMonitoringSettingsView*>(owner.get());
+    ASSERT_NE(pane, nullptr);
+    const std::string shade = appearance == ui::Appearance::Dark ? "dark" : "light";
+    const struct {
+      const char* name;
+      QString advice;
+    } shots[] = {
+        {"busy", posture::PostureMonitoringVideoProcessing::cameraBusyAdvice()},
+        {"angle", posture::PostureMonitoringVideoProcessing::adviceFor(vision::PostureFraming::cameraToTheSide)},
+    };
+    for (const auto& shot : shots) {
+      reason.advice = shot.advice;
+      emit reason.postureAvailabilityChanged();
+      EXPECT_FALSE(pane->framingNote()->isHidden());
+      EXPECT_EQ(pane->framingNote()->text(), shot.advice);
+      test::renderToPng(*pane, std::string("settings_posture_reason_") + shot.name + "_" + shade, QSize(1366, 768),
+                        ui::backgroundColor());
+    }
+  }
 }
 
 // A camera picture for the preview: a soft gradient, as a dim room gives.
@@ -633,7 +696,8 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
   QImage picture(640, 360, QImage::Format_RGB32);
   picture.fill(QColor(0x2E8B57));
   ASSERT_TRUE(picture.save(image));
-  fakes.daemon.enabled = true;  // the General pane's "Running" status
+  fakes.daemon.enabled = true;     // the General pane's "Running" status
+  fakes.timer.tellsFilms = false;  // the Breaks pane's note where nothing tells a film
   fakes.state.editSettings([&](core::Settings& s) {
     s.breakSettings.isEnabled = true;
     s.breakSettings.mode = core::BreakMode::eyeReliever;

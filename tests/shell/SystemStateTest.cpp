@@ -8,7 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/time/ManualClock.h"
 #include "linux/DBusSystemEventSource.h"
+#include "shell/SleepWatch.h"
 #include "shell/SystemStateManager.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeSystemEventSource.h"
@@ -17,8 +19,10 @@
 
 using norv::linux::DBusSystemEventSource;
 using norv::ports::SystemEvent;
+using norv::shell::SleepWatch;
 using norv::shell::SystemStateEvent;
 using norv::shell::SystemStateManager;
+using namespace std::chrono_literals;
 
 // logind as far as the app uses it: the caller's session and its signals.
 class FakeLogind : public QObject {
@@ -125,6 +129,77 @@ TEST_F(SystemStateOnPrivateBuses, OneLockSeenByLogindAndTheScreenSaverIsOneEvent
   ASSERT_TRUE(waitForEvents(2));
   EXPECT_EQ(events,
             (std::vector<SystemStateEvent>{SystemStateEvent::systemDidLock, SystemStateEvent::systemDidUnlock}));
+}
+
+// A real PrepareForSleep on a private system bus: the sleep is told at the wake, as long as the wall
+// clock moved meanwhile (the steady clock, which the timers count, stands still while asleep).
+TEST_F(SystemStateOnPrivateBuses, ASleepIsToldAtTheWakeWithItsLength) {
+  norv::core::ManualClock clock;
+  SleepWatch watch(manager, clock, clock);
+  std::vector<std::chrono::seconds> slept;
+  QObject::connect(&watch, &SleepWatch::slept, &watch, [&](std::chrono::seconds s) { slept.push_back(s); });
+  watch.watch();
+  startAndSettle();
+  sleepSignal(true);
+  ASSERT_TRUE(waitForEvents(1));
+  clock.setWallTime(clock.wallNow() + 2h);
+  // The timers run again before logind says the machine woke: they tell nothing of their own.
+  clock.advance(SleepWatch::kCheckEvery);
+  EXPECT_TRUE(slept.empty());
+  sleepSignal(false);
+  ASSERT_TRUE(waitForEvents(2));
+  EXPECT_EQ(slept, std::vector<std::chrono::seconds>{2h + SleepWatch::kCheckEvery})
+      << "from the sleep's word to the wake's";
+  clock.advance(SleepWatch::kCheckEvery * 3);
+  EXPECT_EQ(slept.size(), 1u) << "told once";
+}
+
+// Without a word from logind the wall clock running ahead of the steady one is a sleep, but only
+// while something counts, and only by more than a clock's drift; a clock set back is none.
+TEST(SleepWatch, TheWallClockRunningAheadIsASleepWhileWatching) {
+  const struct {
+    const char* what;
+    bool watching;
+    std::chrono::seconds jump;
+    std::vector<std::chrono::seconds> told;
+  } cases[] = {
+      {"an hour ahead", true, 1h, {1h}},
+      {"a few seconds' drift", true, 5s, {}},
+      {"set back", true, -1h, {}},
+      {"an hour ahead, nothing counting", false, 1h, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    norv::test::FakeSystemEventSource source;
+    SystemStateManager manager(source);
+    norv::core::ManualClock clock;
+    SleepWatch watch(manager, clock, clock);
+    std::vector<std::chrono::seconds> slept;
+    QObject::connect(&watch, &SleepWatch::slept, &watch, [&](std::chrono::seconds s) { slept.push_back(s); });
+    if (c.watching) watch.watch();
+    clock.advance(3s);
+    clock.setWallTime(clock.wallNow() + c.jump);
+    clock.advance(SleepWatch::kCheckEvery);
+    EXPECT_EQ(slept, c.told);
+  }
+}
+
+// The sleep's word told twice, the second late (after the wall clock moved on): the sleep still began
+// at the first.
+TEST(SleepWatch, ASleepToldTwiceCountsFromItsFirstWord) {
+  norv::test::FakeSystemEventSource source;
+  SystemStateManager manager(source);
+  norv::core::ManualClock clock;
+  SleepWatch watch(manager, clock, clock);
+  std::vector<std::chrono::seconds> slept;
+  QObject::connect(&watch, &SleepWatch::slept, &watch, [&](std::chrono::seconds s) { slept.push_back(s); });
+  manager.startMonitoring();
+  watch.watch();
+  source.send(SystemEvent::willSleep);
+  clock.setWallTime(clock.wallNow() + 1h);
+  source.send(SystemEvent::willSleep);
+  source.send(SystemEvent::didWake);
+  EXPECT_EQ(slept, std::vector<std::chrono::seconds>{1h});
 }
 
 TEST(SystemState, MissingBusesAreLoggedNotFatal) {

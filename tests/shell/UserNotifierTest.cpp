@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <memory>
+
 #include "linux/DBusUserNotifier.h"
 #include "shell/UserNotifications.h"
 #include "tests/support/CoroutineTestSupport.h"
@@ -68,6 +70,28 @@ TEST_F(UserNotifierOnPrivateBus, WithoutAServerNotificationsAreDeniedAndSendingF
   EXPECT_EQ(runTask(notifier.authorizationStatus()), NotificationAuthorizationStatus::denied);
   EXPECT_FALSE(runTask(notifier.requestAuthorization()));
   EXPECT_THROW(runTask(notifier.send(QStringLiteral("t"), QStringLiteral("b"))), norv::ports::UserNotificationError);
+}
+
+// The desktop may answer after the app's notifications are gone (a quit, a test's graph torn down):
+// the answer reaches no one, and nothing is shown for a notifier that no longer exists.
+TEST_F(UserNotifierOnPrivateBus, AnAnswerAfterTheNotifierIsGoneReachesNoOne) {
+  startServer();
+  norv::test::RecordingCrashReporter reports;
+  auto notifier = std::make_unique<DBusUserNotifier>(bus.connect(QStringLiteral("app")));
+  auto notifications = std::make_unique<norv::shell::UserNotifications>(*notifier, reports);
+  int banners = 0;
+  QObject::connect(notifications.get(), &norv::shell::UserNotifications::bannerShown, notifications.get(),
+                   [&banners] { ++banners; });
+  auto pending = notifications->sendUserNotification(QStringLiteral("Posture"), QStringLiteral("Sit up"));
+  notifications.reset();
+  notifier.reset();
+  // Round trips on the same connection come after the first one's answer, and after whatever that
+  // answer would have sent.
+  DBusUserNotifier later(bus.connect(QStringLiteral("app")));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(runTask(later.authorizationStatus()), NotificationAuthorizationStatus::authorized);
+  EXPECT_TRUE(server.shown.empty());
+  EXPECT_EQ(banners, 0);
 }
 
 TEST(UserNotifier, WithoutAnyBusNotificationsAreDenied) {

@@ -4,6 +4,8 @@
 // writes "breakSchedule start" and "breakSchedule stop" into it. Header-only.
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ class FakeBreakScheduler final : public breaks::IBreakScheduler {
   bool fromReturn = false;
   bool waitsForUser = false;
   std::chrono::seconds delayed{0};
+  // Each takeBreak's length (none: as the settings say).
+  std::vector<std::optional<std::chrono::seconds>> taken;
 
   void start() override {
     ++starts;
@@ -35,10 +39,17 @@ class FakeBreakScheduler final : public breaks::IBreakScheduler {
     if (journal_) journal_->push_back("breakSchedule stop");
   }
   void delay(std::chrono::seconds by) override { delayed += by; }
+  void takeBreak(std::optional<std::chrono::seconds> length) override {
+    taken.push_back(length);
+    if (journal_) journal_->push_back("breakSchedule takeBreak");
+  }
   bool isRunning() const override { return running; }
   void setHeld(bool value) override { held = value; }
   bool countsFromReturn() const override { return fromReturn; }
   bool breakWaitsForUser() const override { return waitsForUser; }
+  // What canTellFilms answers, at once.
+  bool tellsFilms = true;
+  void canTellFilms(std::function<void(bool)> done) override { done(tellsFilms); }
 
  private:
   std::vector<std::string>* journal_ = nullptr;

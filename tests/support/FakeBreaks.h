@@ -26,9 +26,10 @@ class FakeBreakManager final : public breaks::IBreakManager {
   // Thrown by the next start instead of starting, when set.
   std::function<void()> failStart;
 
-  QCoro::Task<> startBreak(core::BreakSettings) override {
+  QCoro::Task<> startBreak(core::BreakSettings settings) override {
     if (inBreak_) co_return;
     journal_.push_back("break start");
+    started = settings;
     if (auto fail = std::exchange(failStart, nullptr)) fail();
     inBreak_ = true;
     emit breakDidStart();
@@ -38,6 +39,8 @@ class FakeBreakManager final : public breaks::IBreakManager {
   std::optional<qint64> secondsLeft() const override { return inBreak_ ? std::optional<qint64>(left) : std::nullopt; }
   // What secondsLeft() tells while a break runs.
   qint64 left = 300;
+  // The settings of the last break started.
+  std::optional<core::BreakSettings> started;
   void appIsQuitting() override {}
   void end() {
     if (!inBreak_) return;

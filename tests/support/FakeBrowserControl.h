@@ -32,11 +32,12 @@ class FakeBrowserControl final : public norv::ports::IBrowserControl {
     if (!known) tabs.push_back(tab);
     tabObservers_.notify(tab);
   }
-  // The names connectedBrowserNames() gives; introduce() adds one.
-  std::vector<std::string> connected;
+  // The host processes connectedHostProcesses() gives.
+  std::vector<pid_t> hosts;
 
-  void introduce(const norv::ports::ConnectedBrowser& browser) {
-    connected.push_back(browser.name);
+  // A browser introduces itself through its host `host` (none: a host the test does not name).
+  void introduce(const norv::ports::ConnectedBrowser& browser, pid_t host = 0) {
+    if (host > 0) hosts.push_back(host);
     browserObservers_.notify(browser);
   }
   // The browsers say what of the blocked set they could not block.
@@ -65,7 +66,7 @@ class FakeBrowserControl final : public norv::ports::IBrowserControl {
   core::Subscription observeBrowsers(BrowserObserver observer) override {
     return browserObservers_.add(std::move(observer));
   }
-  std::vector<std::string> connectedBrowserNames() const override { return connected; }
+  std::vector<pid_t> connectedHostProcesses() const override { return hosts; }
   std::vector<norv::ports::UnappliedEntries> unappliedEntries() const override { return unapplied_; }
   core::Subscription observeUnapplied(std::function<void()> observer) override {
     return unappliedObservers_.add(std::move(observer));

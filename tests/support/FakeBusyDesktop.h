@@ -12,6 +12,7 @@
 #include "ports/CaptureInUse.h"
 #include "ports/DoNotDisturb.h"
 #include "ports/FullScreenFocus.h"
+#include "ports/IdleInhibit.h"
 
 namespace norv::test {
 
@@ -31,8 +32,10 @@ struct FakeBusyDesktop {
   FakeBusySignal<ports::IDoNotDisturb> doNotDisturb;
   FakeBusySignal<ports::IFullScreenFocus> fullScreen;
   FakeBusySignal<ports::ICaptureInUse> call;
+  // A program keeping the session awake (a film, slides).
+  FakeBusySignal<ports::IIdleInhibit> idleInhibit;
 
-  int reads() const { return doNotDisturb.reads + fullScreen.reads + call.reads; }
+  int reads() const { return doNotDisturb.reads + fullScreen.reads + call.reads + idleInhibit.reads; }
 };
 
 }  // namespace norv::test

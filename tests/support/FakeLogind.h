@@ -55,6 +55,15 @@ class FakeLogind final : public QDBusVirtualObject {
     connection_.send(changed);
   }
 
+  // The machine is about to sleep (true) or woke (false), as logind tells every program.
+  void prepareForSleep(bool sleeping) {
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                   QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
+    signal << sleeping;
+    connection_.send(signal);
+  }
+
   // How many questions were asked.
   int questions() const { return questions_; }
 

@@ -14,6 +14,7 @@ class FakeSettingsWindowPresenter final : public shell::ISettingsWindowPresenter
   explicit FakeSettingsWindowPresenter(std::vector<std::string>& journal) : journal_(journal) {}
   void showSettingsWindow() override { journal_.push_back("settings window shown"); }
   void showPostureMonitoringSettings() override { journal_.push_back("posture settings shown"); }
+  void showYourWeek() override { journal_.push_back("your week shown"); }
 
  private:
   std::vector<std::string>& journal_;

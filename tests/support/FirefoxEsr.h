@@ -26,7 +26,7 @@ class FirefoxEsr final : public TestBrowser {
   // Test hosts Firefox resolves to the loopback address (it has no wildcard mapping).
   static constexpr const char* kTestHosts =
       "allowed.test,news.allowed.test,blocked.test,other.test,site-0.test,www.site-1299.test,site-2599.test,"
-      "ok.site-7.test";
+      "ok.site-7.test,host1.test,host2.test,host3.test,host4.test,host5.test,host6.test,host7.test,host8.test";
   explicit FirefoxEsr(linux::ExtensionBrowserControl& app) : TestBrowser(app) {}
   // The extension and the host only where the package puts them (/usr/share/mozilla/extensions,
   // /usr/lib/mozilla/native-messaging-hosts), laid over the system's folders.

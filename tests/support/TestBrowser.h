@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,18 @@ class TestBrowser {
     return again.empty() ? again : why + ", nor at a second start: " + again;
   }
   bool cannotRunHere() const { return cannotRunHere_; }
+  // What the browser wrote to its standard error so far (Chromium with --enable-logging=stderr
+  // writes its pages' console there, the refusals of their content security policy included).
+  std::string log() const { return readFile(logPath()); }
+  // Whether a line of the log names `text` and a content security policy: the page asked for
+  // something, and the browser refused it before any request.
+  bool refusedByPolicy(const std::string& text) const {
+    std::istringstream lines(log());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find(text) != std::string::npos && line.find("Content Security Policy") != std::string::npos)
+        return true;
+    return false;
+  }
 
   virtual std::string name() const = 0;
 

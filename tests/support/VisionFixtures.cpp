@@ -78,7 +78,8 @@ std::vector<vision::Keypoints> trackPerson(vision::KeypointModel& model, cv::Poi
 }
 
 cv::Mat paintKeypointFrame(const vision::Keypoints& keypoints, int width, int height) {
-  cv::Mat frame(height, width, CV_8UC3, cv::Scalar(0, 0, 0));
+  // Grey where no keypoint is read: a lit room, as the chain tells a dark picture by its mean.
+  cv::Mat frame(height, width, CV_8UC3, cv::Scalar(128, 128, 128));
   const double cellWidth = width / 16.0;
   const double cellHeight = height / 16.0;
   const auto byte = [](float value) { return std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f); };

@@ -16,12 +16,10 @@
 namespace norv::test {
 
 // The posture pipelines made here (the app gets them from the vision module).
-inline std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders&, core::ITimerFactory&)>
-postureChains() {
-  return
-      [](const vision::ModelFolders& folders, core::ITimerFactory& timers) -> std::unique_ptr<vision::IPostureChain> {
-        return std::make_unique<vision::PostureMonitoringVideoProcessingChain>(folders, timers);
-      };
+inline std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders&)> postureChains() {
+  return [](const vision::ModelFolders& folders) -> std::unique_ptr<vision::IPostureChain> {
+    return std::make_unique<vision::PostureMonitoringVideoProcessingChain>(folders);
+  };
 }
 
 // The generated models of this test process (written once, on first use, by
@@ -44,7 +42,8 @@ std::filesystem::path opencvSample(const std::string& name);
 std::vector<vision::Keypoints> trackPerson(vision::KeypointModel& model, cv::Point2f start, int firstFrame, int frames);
 
 // A frame the generated keypoint model reads as `keypoints`: the frame is a 16 x 16
-// grid of cells; keypoint k's cell holds its y, x and score as red, green and blue.
+// grid of cells; keypoint k's cell holds its y, x and score as red, green and blue, the
+// others are grey.
 cv::Mat paintKeypointFrame(const vision::Keypoints& keypoints, int width = 640, int height = 480);
 
 // Keypoints all at one place with one score, then individual ones changed.

@@ -16,6 +16,7 @@ struct RecordingPostureDelegate : vision::PostureMonitoringVideoProcessingChainD
   std::vector<vision::PostureFraming> framings;
   std::vector<vision::PostureCalibrationProgress> progress;
   std::vector<vision::PostureCalibrationOutcome> outcomes;
+  std::vector<bool> rates;  // frames wanted fast (true) or at the usual rate
   std::function<void()> onPosture;
   void didPredictPosture(float slouching, float headForward, float posture) override {
     postures.push_back({slouching, headForward, posture});
@@ -26,6 +27,7 @@ struct RecordingPostureDelegate : vision::PostureMonitoringVideoProcessingChainD
   void didChangeFraming(vision::PostureFraming framing) override { framings.push_back(framing); }
   void didProgressCalibration(const vision::PostureCalibrationProgress& p) override { progress.push_back(p); }
   void didFinishCalibration(const vision::PostureCalibrationOutcome& o) override { outcomes.push_back(o); }
+  void didWantFrames(bool fast) override { rates.push_back(fast); }
 };
 
 }  // namespace norv::test

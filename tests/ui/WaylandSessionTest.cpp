@@ -60,6 +60,48 @@ TEST(PlatformChoice, XwaylandOnAWaylandSessionUnlessTheUserChose) {
   }
 }
 
+// GNOME's Mutter hands its keyboard only to a window it manages and activates: there the overlays
+// are such windows; everywhere else they are windows no window manager stacks.
+TEST(PlatformChoice, OverlaysAreManagedUnderGnomeOnWaylandOnly) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> environment;
+    bool managed;
+  };
+  const Case cases[] = {
+      {"GNOME on Wayland, through Xwayland",
+       {{"XDG_SESSION_TYPE", "wayland"},
+        {"WAYLAND_DISPLAY", "wayland-0"},
+        {"DISPLAY", ":0"},
+        {"XDG_CURRENT_DESKTOP", "GNOME"}},
+       true},
+      {"Ubuntu's GNOME, the platform already chosen",
+       {{"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "xcb"}, {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}},
+       true},
+      {"GNOME on X11", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}, {"XDG_CURRENT_DESKTOP", "GNOME"}}, false},
+      {"Plasma on Wayland",
+       {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}, {"XDG_CURRENT_DESKTOP", "KDE"}},
+       false},
+      {"Budgie on Wayland",
+       {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}, {"XDG_CURRENT_DESKTOP", "Budgie:GNOME"}},
+       false},
+      {"GNOME, the user chose the Wayland platform",
+       {{"XDG_SESSION_TYPE", "wayland"},
+        {"DISPLAY", ":0"},
+        {"QT_QPA_PLATFORM", "wayland"},
+        {"XDG_CURRENT_DESKTOP", "GNOME"}},
+       false},
+  };
+  for (const Case& c : cases) {
+    const auto read = [&c](const char* name) -> std::optional<std::string> {
+      const auto found = c.environment.find(name);
+      if (found == c.environment.end()) return std::nullopt;
+      return found->second;
+    };
+    EXPECT_EQ(norv::ui::overlaysManagedByTheDesktop(read), c.managed) << c.name;
+  }
+}
+
 // Weston on its headless back end with Xwayland, on a socket and runtime folder of its own. It
 // renders (pixman) and lets clients take screenshots (--debug), to show what it puts on screen.
 class Weston {

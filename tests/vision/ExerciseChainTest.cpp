@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include <opencv2/imgcodecs.hpp>
+
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/VisionFixtures.h"
 #include "vision/ChainListeners.h"
@@ -225,6 +227,28 @@ TEST(ChainListeners, TellTheLiveListenersInOrderUntilTheirSubscriptionGoes) {
 
   listeners.reset();
   three.reset();  // the chain is gone: nothing to drop
+}
+
+}  // namespace
+}  // namespace norv::vision
+
+namespace norv::vision {
+namespace {
+
+// The face cascade costs as much as the keypoint model: it looks at most every half second, and the
+// frames between tell its last answer.
+TEST_F(ExerciseChainTest, TheFaceIsLookedForTwiceASecond) {
+  const cv::Mat photo = cv::imread(test::opencvSample("messi5.jpg").string(), cv::IMREAD_COLOR);
+  ASSERT_FALSE(photo.empty());
+  auto chain = makeChain();
+  chain->start();
+  camera.publish(frameOf(photo));                      // at 0 s: a face
+  for (int i = 0; i < 6; ++i) camera.publish(body());  // 0.1 to 0.6 s: none
+  std::vector<std::string> faces;
+  for (const auto& call : listener->calls)
+    if (call.starts_with("face:")) faces.push_back(call);
+  EXPECT_EQ(faces, (std::vector<std::string>{"face:yes", "face:yes", "face:yes", "face:yes", "face:yes", "face:no",
+                                             "face:no"}));
 }
 
 }  // namespace

@@ -178,50 +178,80 @@ TEST(PoseTracksTest, HipsOnTheFramesEdgeAreNotUsed) {
   EXPECT_GT(onEdge, 0) << "the fixture should show the model's edge hips";
 }
 
-// A user who sits slouched from the start is not measured against it unasked: nothing is scored
-// until a pose that looks upright is held. A calibration asked for while slouched is questioned,
-// and kept only when the user keeps it.
-TEST(PoseTracksTest, ASlouchedCalibrationIsQuestionedNotTaken) {
-  const Camera camera{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
-  const struct {
-    const char* name;
-    Sitting pose;
-    PostureCalibrationDoubt doubt;
-  } cases[] = {{"slouched", kSlouched, PostureCalibrationDoubt::headForward}};
-  for (const auto& c : cases)
-    for (unsigned seed : {5u, 6u}) {
-      SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
-      PostureRules rules;
-      EXPECT_TRUE(scorePostures(
-                      sittingTrack({{c.pose, 20, camera, Scene::user, kCalibrationFps}}, View::front, 0.2, seed), rules)
-                      .empty());
-      EXPECT_FALSE(rules.calibration().frontal) << "taken unasked";
-      EXPECT_FALSE(rules.takeCalibrated());
+// Where users put their cameras: laptops low and high, 4:3 and 16:9, a camera on a monitor, and a
+// laptop low on the desk looking up.
+std::vector<std::pair<std::string, Camera>> placements() {
+  Camera lowDesk{0.98 - kSeatedHipHeight, 0.55, 0, 0, 0, 16.0 / 9.0};
+  lowDesk.upward = 17;
+  return {{"laptop low, 4:3", {0.35, 0.6, 0, 0, 0, 4.0 / 3.0}},
+          {"laptop, 16:9", {0.45, 0.65, 0, 0, 0, 16.0 / 9.0}},
+          {"laptop high, 4:3", {0.55, 0.7, 0, 3, 0, 4.0 / 3.0}},
+          {"laptop tilted forward, 16:9", {0.45, 0.65, 0, -6, 0, 16.0 / 9.0}},
+          {"monitor camera", {0.7, 0.55, 0, 6, 0, 16.0 / 9.0}},
+          {"low laptop looking up", lowDesk}};
+}
 
-      rules.startCalibration();
-      EXPECT_TRUE(rules.wantsFrames());
-      scorePostures(sittingTrack({{c.pose, 6, camera, Scene::user, kCalibrationFps}}, View::front, 0.2, seed + 10),
-                    rules);
-      const auto outcome = rules.takeCalibrationOutcome();
-      ASSERT_TRUE(outcome);
-      EXPECT_EQ(outcome->failure, PostureCalibrationHold::none);
-      EXPECT_EQ(outcome->doubt, c.doubt);
-      EXPECT_FALSE(rules.calibration().frontal) << "the user decides";
-      EXPECT_FALSE(rules.takeCalibrationOutcome()) << "told once";
-      // Kept anyway: the slouch is the measure, as the user chose.
-      rules.setCalibration(outcome->calibration);
-      const auto kept = scorePostures(sittingTrack({{c.pose, 30, camera}}, View::front, 0.2, seed + 20), rules);
-      ASSERT_FALSE(kept.empty());
-      EXPECT_GT(kept.back().posture.postureScore, 0.5f);
-    }
-  // Sitting up later, the view is calibrated unasked and a slouch is seen.
-  PostureRules rules;
-  const auto later =
-      scorePostures(sittingTrack(calibratedThen(camera, {{kSlouched, 40, camera}}), View::front, 0.2, 7), rules);
-  ASSERT_FALSE(later.empty());
-  EXPECT_LE(later.back().posture.postureScore, 0.5f);
-  EXPECT_TRUE(rules.takeCalibrated());
-  EXPECT_FALSE(rules.takeCalibrated()) << "told once";
+// Calibrated upright, then the user asks for a calibration while slouched or with the head
+// forward: on every placement it is questioned, the calibration in use stays, and a slouch still
+// reads as one. Kept anyway, the pose is the user's measure.
+TEST(PoseTracksTest, ACalibrationAskedForWhileSlouchedIsQuestioned) {
+  for (const auto& [where, camera] : placements())
+    for (const auto& [name, pose] : {std::pair{"slouched", kSlouched}, std::pair{"head forward", kHeadForward}})
+      for (unsigned seed : {5u, 6u}) {
+        SCOPED_TRACE(where + ": " + name + ", seed " + std::to_string(seed));
+        PostureRules rules;
+        scorePostures(sittingTrack(calibratedThen(camera, {}), View::front, 0.2, seed), rules);
+        ASSERT_TRUE(rules.calibration().frontal) << "upright, never calibrated";
+        const auto upright = rules.calibration();
+        rules.startCalibration();
+        EXPECT_TRUE(rules.wantsFrames());
+        scorePostures(sittingTrack({{pose, 25, camera, Scene::user, kCalibrationFps}}, View::front, 0.2, seed + 10),
+                      rules);
+        const auto outcome = rules.takeCalibrationOutcome();
+        ASSERT_TRUE(outcome);
+        // Questioned, or (a slouch out of the picture) not made.
+        EXPECT_TRUE(outcome->doubt != PostureCalibrationDoubt::none || outcome->failure != PostureCalibrationHold::none)
+            << "taken without a question";
+        EXPECT_EQ(rules.calibration(), upright) << "the user decides";
+        EXPECT_FALSE(rules.takeCalibrationOutcome()) << "told once";
+        const auto still = scorePostures(sittingTrack({{pose, 30, camera}}, View::front, 0.2, seed + 20), rules);
+        ASSERT_FALSE(still.empty());
+        EXPECT_LE(still.back().posture.postureScore, 0.5f) << "the upright calibration still holds";
+        if (outcome->failure != PostureCalibrationHold::none) continue;
+        // Kept anyway: the slouch is the measure, as the user chose.
+        rules.setCalibration(outcome->calibration);
+        const auto kept = scorePostures(sittingTrack({{pose, 30, camera}}, View::front, 0.2, seed + 30), rules);
+        ASSERT_FALSE(kept.empty());
+        EXPECT_GT(kept.back().posture.postureScore, 0.5f);
+      }
+}
+
+// A user who sits slouched from the start is calibrated unasked on that pose (nothing tells it
+// from an upright one yet); once they sit up for half a minute the calibration follows them, so a
+// slouch later reads as one. Then the pose they slouch in is no longer their measure.
+TEST(PoseTracksTest, AnUnaskedCalibrationTakenSlouchedFollowsTheUserUpright) {
+  for (const auto& [where, camera] : placements())
+    for (const auto& [name, pose] : {std::pair{"slouched", kSlouched}, std::pair{"head forward", kHeadForward}})
+      for (unsigned seed : {5u, 6u}) {
+        SCOPED_TRACE(where + ": " + name + " from the start, seed " + std::to_string(seed));
+        PostureRules rules;
+        scorePostures(sittingTrack({{pose, 10, camera, Scene::user, kCalibrationFps}, {pose, 20, camera}}, View::front,
+                                   0.2, seed),
+                      rules);
+        if (!rules.calibration().frontal) {
+          // Slouched out of the picture: the shoulders were never seen, and the frames say so.
+          EXPECT_EQ(rules.lastFrame(), PostureRules::Frame::shouldersOutOfView);
+          continue;
+        }
+        EXPECT_TRUE(rules.calibration().automatic);
+        EXPECT_TRUE(rules.takeCalibrated());
+        const auto scored = scorePostures(
+            sittingTrack({{kUpright, 45, camera}, {pose, 40, camera}}, View::front, 0.2, seed + 10), rules);
+        EXPECT_TRUE(rules.takeCalibrated()) << "the upright pose was not taken";
+        const auto late = scoredFrom(scored, 60);
+        ASSERT_FALSE(late.empty());
+        for (const auto& s : late) EXPECT_LE(s.posture.postureScore, 0.5f) << "at " << s.time << " s";
+      }
 }
 
 // The old rule's verdict was the nose's height in the frame: framed lower, an upright user was
@@ -470,7 +500,7 @@ TEST(PoseTracksTest, AMovedCameraAsksForANewCalibration) {
     Camera camera;
   } moves[] = {
       {"further away", {0.45, 1.05, 0, 0, 0, 4.0 / 3.0}},
-      {"tilted far forward", {0.45, 0.65, 0, -20, 0, 4.0 / 3.0}},
+      {"tilted far forward", {0.45, 0.65, 0, -18, 0, 4.0 / 3.0}},
   };
   for (View view : {View::front, View::side})
     for (const auto& move : moves) {
@@ -493,6 +523,144 @@ TEST(PoseTracksTest, AMovedCameraAsksForANewCalibration) {
       ASSERT_FALSE(again.empty());
       EXPECT_LE(again.back().posture.postureScore, 0.5f);
     }
+}
+
+}  // namespace
+}  // namespace norv::vision
+
+namespace norv::vision {
+namespace {
+
+using namespace test::tracks;
+
+// Calibrated upright, then the lid pushed back: the user sits as before, lower in the picture, the
+// shoulders out of it at 8 degrees and more. The face alone that fell without growing is the
+// picture's move: never an alert, and a new calibration is asked for.
+TEST(PoseTracksTest, ALidPushedBackAsksForANewCalibrationInsteadOfAlerting) {
+  const Camera laptop{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  for (double back : {8.0, 12.0, 16.0})
+    for (double aspect : {4.0 / 3.0, 16.0 / 9.0})
+      for (unsigned seed : {1u, 2u}) {
+        Camera pushed = laptop;
+        pushed.aspect = aspect;
+        pushed.pitch = back;
+        Camera start = pushed;
+        start.pitch = 0;
+        SCOPED_TRACE(describe(pushed, View::front) + ", seed " + std::to_string(seed));
+        PostureRules rules;
+        const auto scored =
+            scorePostures(sittingTrack(calibratedThen(start, {{kUpright, 60, pushed}}), View::front, 0.2, seed), rules);
+        for (const auto& s : scoredFrom(scored, 30))
+          EXPECT_GT(s.posture.postureScore, 0.5f) << "upright, alerted at " << s.time << " s";
+        // Scored (the shoulders still in the picture), or a new calibration asked for: never silent.
+        EXPECT_TRUE(rules.cameraMoved() || !scoredFrom(scored, 45).empty()) << "no new calibration asked for";
+      }
+}
+
+struct Marginal {
+  const char* name;
+  Camera camera;
+  Sitting pose;
+  bool poor;
+  double share = 1;  // of the late scored frames with that verdict, at least
+};
+
+// Where the rules are at their limits: a low laptop looking up at a slouch, a camera far away
+// watching the head go forward, the user moved 20 or 30 cm along the desk. Every frame after the
+// smoothed scores have moved on says the same; a move along the desk is no moved camera.
+TEST(PoseTracksTest, MarginalPlacementsKeepTheirVerdict) {
+  Camera lowDesk{0.98 - kSeatedHipHeight, 0.55, 0, 0, 0, 16.0 / 9.0};
+  lowDesk.upward = 17;
+  const Camera far{0.45, 0.85, 0, 0, 0, 16.0 / 9.0};
+  const Camera laptop{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  Sitting along20 = kUpright, along30 = kUpright;
+  along20.sideways = 0.2, along30.sideways = 0.3;
+  const Marginal cases[] = {
+      {"low laptop looking up, slouched", lowDesk, kSlouched, true},
+      {"low laptop looking up, upright", lowDesk, kUpright, false},
+      // The head 7 cm forward grows the face by 8 % at 0.85 m: seen in half the frames at least.
+      {"far camera, head forward", far, kHeadForward, true, 0.5},
+      {"far camera, upright", far, kUpright, false},
+      {"20 cm along the desk, upright", laptop, along20, false},
+      {"30 cm along the desk, upright", laptop, along30, false},
+  };
+  for (const auto& c : cases)
+    for (unsigned seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+      PostureRules rules;
+      const auto track = sittingTrack(calibratedThen(c.camera, {{c.pose, 40, c.camera}}), View::front, 0.2, seed);
+      int told = 0;
+      std::vector<Scored> late;
+      for (const auto& f : track) {
+        const auto p = scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height);
+        if (f.time < 45) continue;
+        if (p) late.push_back({f.time, *p});
+        // Not scored: the frame says why, never "nobody" with the user there.
+        if (!p) told += rules.lastFrame() == PostureRules::Frame::offToOneSide;
+      }
+      EXPECT_FALSE(rules.cameraMoved()) << "a move along the desk taken for a moved camera";
+      if (late.empty()) {
+        EXPECT_GT(told, 0) << "neither scored nor told";
+        continue;
+      }
+      const auto agreeing = std::count_if(late.begin(), late.end(),
+                                          [&](const Scored& s) { return (s.posture.postureScore <= 0.5f) == c.poor; });
+      EXPECT_GE(static_cast<double>(agreeing), c.share * static_cast<double>(late.size()))
+          << agreeing << " of " << late.size() << " late frames";
+    }
+}
+
+}  // namespace
+}  // namespace norv::vision
+
+namespace norv::vision {
+namespace {
+
+using namespace test::tracks;
+
+// Whatever keeps the frames from being scored, the rules say which it is; the chain tells it after
+// two frames. Calibration frames come fast for the calibrator's whole stretch (20 s) at most.
+TEST(PoseTracksTest, WhatKeepsTheFramesFromBeingScoredIsSaid) {
+  const Camera laptop{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  Sitting aside = kUpright;
+  aside.sideways = 0.45;
+  // The camera 50 degrees to the side of the screen the user faces: seen from the camera, the head
+  // is turned over shoulders that face it more.
+  Sitting facingTheScreen = kUpright;
+  facingTheScreen.headYaw = 50;
+  const struct {
+    const char* name;
+    Segment segment;
+    PostureRules::Frame said;
+  } cases[] = {
+      {"sitting at the side of the picture", {aside, 30, laptop}, PostureRules::Frame::offToOneSide},
+      {"a camera 50 degrees to the side", {facingTheScreen, 30, laptop}, PostureRules::Frame::turnedAside},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PostureRules rules;
+    int said = 0, frames = 0;
+    for (const auto& f : sittingTrack({c.segment}, View::front, 0.2, 4)) {
+      EXPECT_FALSE(scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height));
+      said += rules.lastFrame() == c.said;
+      ++frames;
+    }
+    EXPECT_GE(said, frames - 1);
+  }
+  // Never still: the view's calibration is tried at four frames a second for 20 s, then at the
+  // usual rate, saying why.
+  PostureRules rules;
+  int fast = 0;
+  for (int i = 0; i < 2 * PostureCalibrator::kMostFrames; ++i) {
+    Sitting moving = kUpright;
+    moving.sideways = i % 2 ? 0.12 : -0.12;
+    const auto f = sittingTrack({{moving, 0.25, laptop}}, View::front, kCalibrationFps, i).front();
+    scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height);
+    fast += rules.wantsFrames();
+  }
+  EXPECT_LE(fast, PostureCalibrator::kMostFrames);
+  EXPECT_EQ(rules.lastFrame(), PostureRules::Frame::notCalibrated);
+  EXPECT_FALSE(rules.wantsFrames());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "core/time/ManualClock.h"
 #include "tests/fixtures/vision/PoseTracks.h"
 #include "tests/support/VisionFixtures.h"
 #include "tests/support/VisionTestDelegates.h"
@@ -38,17 +37,22 @@ VideoFrame sideways(float noseY, float eyeScore = 0.9f) {
 }
 
 struct PostureChainTest : ::testing::Test {
-  core::ManualClock clock;
   FramePublisher camera;
   RecordingPostureDelegate delegate;
 
   std::unique_ptr<PostureMonitoringVideoProcessingChain> makeChain(const std::filesystem::path& models) {
-    auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(models, clock);
+    auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(models);
     chain->setDelegate(&delegate);
     chain->setUpstreamFramePublisher(&camera);
     chain->startProcessing();
+    current = chain.get();
     return chain;
   }
+  // What the owner does every five seconds: the newest frame to the worker.
+  void take() {
+    if (current) current->takeFrame();
+  }
+  PostureMonitoringVideoProcessingChain* current = nullptr;
 
   // Offers the frame at each tick until `done`. A tick replaces a frame the worker has not taken
   // yet, so how many ticks that takes depends on the machine's speed; the calibration wants a
@@ -56,7 +60,7 @@ struct PostureChainTest : ::testing::Test {
   bool offerUntil(const VideoFrame& frame, const std::function<bool()>& done) {
     for (int tick = 0; tick < 200; ++tick) {
       camera.publish(frame);
-      clock.advance(5s);
+      take();
       if (eventuallyProcessingEvents(done, std::chrono::milliseconds(100))) return true;
     }
     return false;
@@ -73,7 +77,7 @@ TEST_F(PostureChainTest, PaintedFramesGiveTheirScoresEndToEnd) {
   const auto score = [&](const VideoFrame& frame, bool expected = true) {
     const auto before = delegate.postures.size();
     camera.publish(frame);
-    clock.advance(5s);
+    take();
     if (!expected) {
       // The worker answers something for every frame: a calibration, or nothing.
       QCoreApplication::processEvents();
@@ -109,7 +113,7 @@ TEST_F(PostureChainTest, AKeptCalibrationScoresAtOnceAndOneAskedForIsTheDelegate
   const PostureCalibration kept{PostureCalibration::Frontal{0.75, 0.17}, std::nullopt};
   chain->setCalibration(kept);
   camera.publish(facing(test::tracks::kUpright));
-  clock.advance(5s);
+  take();
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.postures.empty(); }, std::chrono::milliseconds(10000)));
   EXPECT_GT(delegate.postures[0].postureScore, 0.5f);
   chain->startCalibration();
@@ -132,7 +136,7 @@ TEST_F(PostureChainTest, ShouldersOutOfThePictureAreToldAndCleared) {
   const auto offer = [&](const VideoFrame& frame, std::size_t framings) {
     for (int tick = 0; tick < 20; ++tick) {
       camera.publish(frame);
-      clock.advance(5s);
+      take();
       if (eventuallyProcessingEvents([&] { return delegate.framings.size() >= framings; },
                                      std::chrono::milliseconds(2000)))
         return true;
@@ -149,9 +153,9 @@ TEST_F(PostureChainTest, ShouldersOutOfThePictureAreToldAndCleared) {
 TEST_F(PostureChainTest, AFrameWithClosedEyesGivesNoScore) {
   auto chain = makeChain(generatedModels());
   camera.publish(sideways(0.8f, 0.2f));
-  clock.advance(5s);
+  take();
   camera.publish(sideways(0.4f));
-  clock.advance(5s);
+  take();
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.postures.empty(); }, std::chrono::milliseconds(10000)));
   // The frame with closed eyes gave nothing; the next one its good posture.
   QCoreApplication::processEvents();
@@ -159,29 +163,35 @@ TEST_F(PostureChainTest, AFrameWithClosedEyesGivesNoScore) {
   EXPECT_NEAR(delegate.postures[0].postureScore, 0.6f, 2.0 / 255);
 }
 
-TEST_F(PostureChainTest, ThirtyFramesASecondGiveOneScoreEveryFiveSeconds) {
+// Thirty frames a second between two takes: only the newest is scored, and a take with no new
+// frame since the last scores nothing.
+TEST_F(PostureChainTest, ATakeScoresTheNewestFrameOnly) {
   auto chain = makeChain(generatedModels());
-  const std::array frames{sideways(0.8f), sideways(0.4f)};
-  for (int i = 0; i < 30 * 12; ++i) {  // 12 seconds at 30 frames a second
-    camera.publish(frames[i % 2]);
-    clock.advance(std::chrono::milliseconds(1000 / 30));
-    // Let the worker take the first tick's frame before the next tick offers a newer one.
-    if (i == 30 * 6) {
-      ASSERT_TRUE(
-          eventuallyProcessingEvents([&] { return delegate.postures.size() == 1; }, std::chrono::milliseconds(10000)));
-    }
-  }
+  for (int i = 0; i < 30 * 5; ++i) camera.publish(sideways(i + 1 < 30 * 5 ? 0.8f : 0.4f));
+  EXPECT_TRUE(chain->takeFrame());
   ASSERT_TRUE(
-      eventuallyProcessingEvents([&] { return delegate.postures.size() >= 2; }, std::chrono::milliseconds(10000)));
-  clock.advance(0ms);
+      eventuallyProcessingEvents([&] { return delegate.postures.size() == 1; }, std::chrono::milliseconds(10000)));
+  EXPECT_NEAR(delegate.postures[0].postureScore, 0.6f, 2.0 / 255) << "not the newest frame";
+  EXPECT_FALSE(chain->takeFrame()) << "no new frame since the last take";
   QCoreApplication::processEvents();
-  EXPECT_EQ(delegate.postures.size(), 2u);  // ticks at 5 and 10 seconds
-  // No new frame since the last tick: the next tick scores nothing.
-  EXPECT_EQ(delegate.postures.size(), 2u);
+  EXPECT_EQ(delegate.postures.size(), 1u);
+}
+
+// Asked for a calibration, the chain wants frames fast at once, and at the usual rate again once
+// it has ended.
+TEST_F(PostureChainTest, ACalibrationWantsFramesFastUntilItEnds) {
+  auto chain = makeChain(generatedModels());
+  chain->setCalibration(PostureCalibration{PostureCalibration::Frontal{0.75, 0.17}, std::nullopt});
+  chain->startCalibration();
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.rates.empty(); }));
+  EXPECT_EQ(delegate.rates, std::vector<bool>{true});
+  ASSERT_TRUE(offerUntil(facing(test::tracks::kUpright), [&] { return !delegate.outcomes.empty(); }));
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return delegate.rates.size() == 2; }));
+  EXPECT_EQ(delegate.rates, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PostureChainTest, NoFramesBeforeStartOrAfterStop) {
-  auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(generatedModels(), clock);
+  auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(generatedModels());
   chain->setDelegate(&delegate);
   chain->setUpstreamFramePublisher(&camera);
   camera.publish(sideways(0.4f));  // not subscribed yet
@@ -193,8 +203,7 @@ TEST_F(PostureChainTest, NoFramesBeforeStartOrAfterStop) {
   chain->stopProcessing();
   EXPECT_EQ(camera.subscriberCount(), 0u);
   camera.publish(sideways(0.4f));
-  clock.advance(10s);
-  EXPECT_EQ(clock.pendingTimers(), 0u);
+  EXPECT_FALSE(chain->takeFrame());
   QCoreApplication::processEvents();
   EXPECT_TRUE(delegate.postures.empty());
 }
@@ -202,13 +211,13 @@ TEST_F(PostureChainTest, NoFramesBeforeStartOrAfterStop) {
 TEST_F(PostureChainTest, APredictionErrorEndsTheStreamAndIsReported) {
   auto chain = makeChain(generatedModels() / "short-output");
   camera.publish(sideways(0.8f));  // goes to the classifier, which gives two values
-  clock.advance(5s);
+  take();
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.failures.empty(); }, std::chrono::milliseconds(10000)));
   EXPECT_NE(delegate.failures[0].find("fewer than three"), std::string::npos);
   EXPECT_FALSE(chain->isProcessing());
   EXPECT_EQ(camera.subscriberCount(), 0u);
   camera.publish(sideways(0.4f));
-  clock.advance(5s);
+  take();
   QCoreApplication::processEvents();
   EXPECT_TRUE(delegate.postures.empty());
 }
@@ -217,10 +226,43 @@ TEST_F(PostureChainTest, DelegateMayDestroyTheChainWhileBeingCalled) {
   auto chain = makeChain(generatedModels());
   delegate.onPosture = [&] { chain.reset(); };
   camera.publish(sideways(0.4f));
-  clock.advance(5s);
+  take();
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return chain == nullptr; }, std::chrono::milliseconds(10000)));
   QCoreApplication::processEvents();
   EXPECT_EQ(delegate.postures.size(), 1u);
+}
+
+}  // namespace
+}  // namespace norv::vision
+
+namespace norv::vision {
+namespace {
+
+// What keeps the frames from being scored is told after two of them (ten seconds at one every
+// five): a dark picture with nobody found, a head turned in every frame with nothing calibrated
+// (a camera to one side). The rules' own tests say which frame is which.
+TEST_F(PostureChainTest, WhatKeepsTheFramesFromBeingScoredIsToldAfterTwoFrames) {
+  test::tracks::Sitting turned = test::tracks::kUpright;
+  turned.headYaw = 50;
+  const struct {
+    const char* name;
+    VideoFrame frame;
+    PostureFraming told;
+  } cases[] = {
+      {"a dark room", frameOf(cv::Mat(480, 640, CV_8UC3, cv::Scalar(4, 4, 4))), PostureFraming::tooDark},
+      {"a camera to one side", facing(turned), PostureFraming::cameraToTheSide},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    delegate.framings.clear();
+    auto chain = makeChain(generatedModels());
+    camera.publish(c.frame);
+    take();
+    eventuallyProcessingEvents([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(delegate.framings.empty()) << "told after one frame";
+    ASSERT_TRUE(offerUntil(c.frame, [&] { return !delegate.framings.empty(); }));
+    EXPECT_EQ(delegate.framings, std::vector<PostureFraming>{c.told});
+  }
 }
 
 }  // namespace

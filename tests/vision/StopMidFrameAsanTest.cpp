@@ -56,16 +56,15 @@ struct BusyCamera {
 };
 
 TEST(StopMidFrame, PostureMonitoringStoppedWhileAFrameIsScored) {
-  core::ManualClock clock;
   BusyCamera camera;
   test::RecordingPostureDelegate delegate;
   for (int round = 0; round < 12; ++round) {
-    auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(realSizeModels(), clock);
+    auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(realSizeModels());
     chain->setDelegate(&delegate);
     chain->setUpstreamFramePublisher(&camera.client.framePublisher());
     chain->startProcessing();
     camera.camera.drain();
-    clock.advance(5s);  // the worker takes a frame
+    chain->takeFrame();  // the worker takes a frame
     if (round % 3 == 1) QCoreApplication::processEvents();
     if (round % 3 == 2) std::this_thread::sleep_for(std::chrono::milliseconds(round));  // another moment of the frame
     chain.reset();                      // mid-frame: waits for the worker before the buffers go

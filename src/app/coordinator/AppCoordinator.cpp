@@ -97,6 +97,7 @@ QCoro::Task<> AppCoordinator::start() {
     auto afterOnboarding = [self]() {
       if (!self) return;
       self->s_.daemonManager.installIfNeeded();
+      emit self->onboardingFinished();
       // A failure after the onboarding leaves running what started.
       [](QPointer<AppCoordinator> coordinator) -> QCoro::Task<> {
         std::exception_ptr featuresFailure;

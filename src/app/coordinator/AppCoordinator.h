@@ -15,6 +15,8 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <chrono>
+
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -42,6 +44,7 @@ class IDeepWorkSessionScheduler;
 }  // namespace norv::sessions
 namespace norv::breaks {
 class IBreakManager;
+class IBreakScheduler;
 }  // namespace norv::breaks
 namespace norv::onboarding {
 class IOnboardingPresenter;
@@ -77,6 +80,8 @@ class AppCoordinator final : public QObject {
     sessions::IDeepWorkSessionsManager& deepWorkSessionsManager;
     sessions::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
     breaks::IBreakManager& breakManager;
+    // Starts the breaks asked for by hand, so that the next one counts from their end.
+    breaks::IBreakScheduler& breakScheduler;
     InForceController& inForce;
     // The first-launch onboarding and the settings window.
     onboarding::IOnboardingPresenter& onboarding;
@@ -96,9 +101,10 @@ class AppCoordinator final : public QObject {
   QCoro::Task<> restoreSession() { return sessionRestore_.restore(); }
 
   // Reactions (public for the tests that drive them directly).
-  // The reminder card's "Start now" and the status menu's break item: a break starts, unless one
-  // runs or a session does (the menu's item is disabled then).
-  QCoro::Task<> handleStartBreakRequest();
+  // The reminder card's "Start now" and the status menu's break item: a break starts through the
+  // schedule, unless one runs or a session does (the menu's item is disabled then). `length`: the
+  // one the menu offers while breaks are off.
+  QCoro::Task<> handleStartBreakRequest(std::optional<std::chrono::seconds> length = std::nullopt);
 
   // A saved settings change is handled once per burst: changes made meanwhile join the next handling.
   bool isHandlingSettings() const { return handling_; }
@@ -106,6 +112,9 @@ class AppCoordinator final : public QObject {
  signals:
   // The global features started: the status menu becomes the full menu.
   void featuresStarted();
+  // The first launch's introduction is done (and the background service's prompt asked for): the
+  // app has no window left to show.
+  void onboardingFinished();
 
  private:
   QCoro::Task<> loadSettings();

@@ -5,6 +5,7 @@
 #include "app/coordinator/AppCoordinator.h"
 #include "app/coordinator/InForceController.h"
 #include "breaks/IBreakManager.h"
+#include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
 #include "daemonlink/DaemonLinkMessage.h"
 #include "shell/AlertManager.h"
@@ -37,17 +38,15 @@ QCoro::Task<> AppCoordinator::handleSettingsChange() {
   }
 }
 
-QCoro::Task<> AppCoordinator::handleStartBreakRequest() {
+QCoro::Task<> AppCoordinator::handleStartBreakRequest(std::optional<std::chrono::seconds> length) {
   // The menu's item is disabled then; the card never shows during a session or a break.
   if (!s_.inForce.wanted().breakMayStart) {
     qCInfo(lcNorvApp) << "No break starts now: a session or a break runs";
     co_return;
   }
-  try {
-    co_await s_.breakManager.startBreak(s_.state.settings().breakSettings);
-  } catch (const std::exception& error) {
-    qCWarning(lcNorvApp, "The break did not start: %s", error.what());
-  }
+  // As a scheduled one: the next break counts from its end.
+  s_.breakScheduler.takeBreak(length);
+  co_return;
 }
 
 }  // namespace norv::app

@@ -69,10 +69,15 @@ void AppDelegate::finishLaunching() {
       .terminate = [this] { terminate(); },
   });
   // Requests between the parts, wired here: a break asked for from the menu or the card, the full menu.
-  const auto startBreak = [&app] { [[maybe_unused]] auto t = app.handleStartBreakRequest(); };
-  connect(statusBarViewModel_.get(), &StatusBarViewModel::startBreakRequested, &app, startBreak);
-  connect(&d.breakReminder, &breaks::IBreakReminderPresenter::startBreakRequested, &app, startBreak);
+  connect(statusBarViewModel_.get(), &StatusBarViewModel::startBreakRequested, &app,
+          [&app](std::optional<std::chrono::minutes> length) {
+            [[maybe_unused]] auto t = app.handleStartBreakRequest(length);
+          });
+  connect(&d.breakReminder, &breaks::IBreakReminderPresenter::startBreakRequested, &app,
+          [&app] { [[maybe_unused]] auto t = app.handleStartBreakRequest(); });
   connect(&app, &AppCoordinator::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
+  connect(&app, &AppCoordinator::onboardingFinished, statusBarViewModel_.get(),
+          &StatusBarViewModel::tellWhereNorvLives);
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   // A second launch reaches this one over the session bus (the only way where no status icon shows).
@@ -102,6 +107,7 @@ AppCoordinator& AppDelegate::coordinator() {
       .deepWorkSessionsManager = d.deepWorkSessionsManager,
       .deepWorkSessionScheduler = d.deepWorkSessionScheduler,
       .breakManager = d.breakManager,
+      .breakScheduler = d.breakScheduler,
       .inForce = d.inForce,
       .onboarding = d.onboarding,
       .settingsWindow = d.settingsWindow,

@@ -9,11 +9,13 @@
 
 #include <cstdlib>
 
+#include "allowances/WebsiteAllowanceManager.h"
 #include "app/coordinator/InForceController.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/Constants.h"
 #include "core/storage/SharedDefaults.h"
+#include "curfew/CurfewManager.h"
 #include "daemonlink/DaemonLinkClient.h"
 #include "daemonlink/DaemonManager.h"
 #include "linux/ExtensionBrowserControl.h"
@@ -60,11 +62,13 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   const Vision vision = composeVision(store, environment, f);
   const Breaks breaks = composeBreaks(store, environment, f, vision);
   const Blocking blocking = composeBlocking(store, environment, f, daemon);
-  allowances::IWebsiteAllowanceManager& allowances = composeAllowances(store, f, blocking);
-  const Posture posture = composePosture(store, environment, f, vision);
-  curfew::ICurfewManager& curfew = composeCurfew(store, f, daemon);
+  allowances::WebsiteAllowanceManager& allowances = composeAllowances(store, f, blocking);
+  const Posture posture = composePosture(store, environment, f, vision, breaks);
+  curfew::CurfewManager& curfew = composeCurfew(store, f, daemon);
   const Sessions sessions =
       composeSessions(store, f, SessionParts{daemon, breaks, blocking, allowances, posture, curfew});
+  history::HistoryStore& history =
+      composeHistory(store, environment, f, HistoryParts{breaks, blocking, allowances, posture, curfew, sessions});
   const Account account = composeAccount(store, environment, f);
   onboarding::IOnboardingPresenter& onboarding = composeOnboarding(store, f, account);
 
@@ -107,6 +111,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       .applicationBlocker = blocking.applications,
       .inForce = sessions.inForce,
       .settingsWindow = f.settingsWindow,
+      .history = history,
   };
   // The settings window's panes, over everything above.
   buildSettingsWindow(store, d, environment, f.settingsWindow);

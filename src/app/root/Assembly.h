@@ -23,6 +23,7 @@ namespace norv::ports {
 class IIdleTime;
 class IDoNotDisturb;
 class IFullScreenFocus;
+class IIdleInhibit;
 class ICaptureInUse;
 }  // namespace norv::ports
 
@@ -114,6 +115,7 @@ struct AssemblyEnvironment {
   ports::IDoNotDisturb* doNotDisturb = nullptr;
   ports::IFullScreenFocus* fullScreenFocus = nullptr;
   ports::ICaptureInUse* captureInUse = nullptr;
+  ports::IIdleInhibit* idleInhibit = nullptr;
 
   // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), XDG_RUNTIME_DIR
   // and the desktop's buses (systemd's manager on the system bus tells the

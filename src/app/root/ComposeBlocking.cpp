@@ -39,7 +39,8 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
   // The user's processes: the browsers that run without the extension, the blocked applications.
   auto& processes = store.make<linux::LinuxProcessTable>(environment.procRoot);
   auto& extensionCheck = store.make<linux::LinuxBrowserExtensionCheck>(
-      processes, *browsers, linux::LinuxBrowserExtensionCheck::Config{environment.procRoot, ::getuid()});
+      *browsers, f.timers,
+      linux::LinuxBrowserExtensionCheck::Config{.procRoot = environment.procRoot, .user = ::getuid()});
   auto& extensionNotice = store.make<blocking::MissingExtensionNotice>(extensionCheck, f.notifications, f.timers);
   auto& websites = store.make<blocking::WebsiteBlocker>(daemon, browserBlocker, f.alerts, &extensionNotice);
   auto& identities = store.make<linux::LinuxAppIdentityResolver>(linux::LinuxAppIdentityResolver::Config{
@@ -52,11 +53,13 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
                   .blockedSites = blockedSites,
                   .websites = websites,
                   .extensionCheck = extensionCheck,
-                  .applications = applications};
+                  .applications = applications,
+                  .browserBlocker = browserBlocker,
+                  .applicationBlocker = applications};
 }
 
-allowances::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
-                                                        const Blocking& blocking) {
+allowances::WebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
+                                                       const Blocking& blocking) {
   auto& tracker = store.make<allowances::BrowserWebsiteAllowanceTracker>(blocking.browsers, f.timers);
   // A browser blocker holds one list: the spent allowances get their own.
   auto& browserBlocker =

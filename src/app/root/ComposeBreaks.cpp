@@ -10,6 +10,7 @@
 #include "breaks/BreakScheduler.h"
 #include "linux/ChosenIdleTime.h"
 #include "linux/DBusDoNotDisturb.h"
+#include "linux/DBusIdleInhibit.h"
 #include "linux/LinuxCaptureInUse.h"
 #include "linux/X11FullScreenFocus.h"
 #include "linux/X11KeyboardGrab.h"
@@ -36,30 +37,51 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
       environment.idleTime ? *environment.idleTime
                            : store.make<linux::ChosenIdleTime>(
                                  linux::ChosenIdleTime::desktopForms(environment.sessionBus, environment.waylandDisplay,
-                                                                     environment.x11Display, f.clock),
+                                                                     environment.x11Display, f.clock, f.timers),
                                  shell::appLogSink());
   // What the user is busy with, asked only as a break nears or waits.
   ports::IDoNotDisturb& doNotDisturb =
       environment.doNotDisturb
           ? *environment.doNotDisturb
-          : store.make<linux::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink(), environment.gsettings);
+          : store.make<linux::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink(), environment.gsettings,
+                                                environment.currentDesktop.split(QLatin1Char(':'))
+                                                    .contains(QStringLiteral("GNOME"), Qt::CaseInsensitive));
   ports::IFullScreenFocus& fullScreen = environment.fullScreenFocus
                                             ? *environment.fullScreenFocus
                                             : store.make<linux::X11FullScreenFocus>(environment.x11Display);
+  // A film or slides on any desktop, Wayland's too: the program keeps the session awake.
+  ports::IIdleInhibit& idleInhibit =
+      environment.idleInhibit ? *environment.idleInhibit
+                              : store.make<linux::DBusIdleInhibit>(environment.sessionBus, shell::appLogSink());
   ports::ICaptureInUse& capture =
       environment.captureInUse
           ? *environment.captureInUse
-          : store.make<linux::LinuxCaptureInUse>(linux::LinuxCaptureInUse::Paths{
-                .procRoot = environment.procRoot, .pactl = environment.pactl, .self = ::getpid(), .user = ::getuid()});
+          : store.make<linux::LinuxCaptureInUse>(linux::LinuxCaptureInUse::Paths{.procRoot = environment.procRoot,
+                                                                                 .pactl = environment.pactl,
+                                                                                 .self = ::getpid(),
+                                                                                 .user = ::getuid()},
+                                                 f.timers);
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
-  auto& scheduler = store.make<breaks::BreakScheduler>(breaks::BreakScheduler::Services{
-      f.appState, manager, f.windows, f.clock, f.timers, &idleTime, {&doNotDisturb, &fullScreen, &capture}});
+  auto& scheduler = store.make<breaks::BreakScheduler>(
+      breaks::BreakScheduler::Services{f.appState,
+                                       manager,
+                                       f.windows,
+                                       f.clock,
+                                       f.timers,
+                                       &idleTime,
+                                       {&doNotDisturb, &fullScreen, &capture, &idleInhibit},
+                                       &f.systemState});
   auto& reminder = store.make<breaks::BreakReminderPresenter>(
-      breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers});
+      breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers, environment.currentDesktop});
   QObject::connect(&scheduler, &breaks::IBreakScheduler::reminderDue, &reminder,
                    &breaks::IBreakReminderPresenter::showBreakReminder);
   auto& pause = store.make<breaks::BreakPause>(breaks::BreakPause::Services{f.sharedDefaults, f.clock, f.timers});
-  return Breaks{.camera = camera, .manager = manager, .scheduler = scheduler, .reminder = reminder, .pause = pause};
+  return Breaks{.camera = camera,
+                .manager = manager,
+                .scheduler = scheduler,
+                .reminder = reminder,
+                .pause = pause,
+                .captureInUse = capture};
 }
 
 }  // namespace norv::app

@@ -15,7 +15,7 @@
 namespace norv::app {
 
 Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
-                       const Vision& vision) {
+                       const Vision& vision, const Breaks& breaks) {
   auto& alerts = store.make<posture::PostureAlertManager>(f.windows, f.notifications, f.clock, f.timers);
   auto& calibration = store.make<posture::PostureCalibrationStore>(
       core::Constants::applicationSupportDirectory(environment.home) / posture::PostureCalibrationStore::kFileName);
@@ -24,7 +24,7 @@ Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environmen
   auto& monitoring =
       store.make<posture::PostureMonitoringVideoProcessing>(posture::PostureMonitoringVideoProcessing::Dependencies{
           camera, f.timers, f.alerts, vision.problems, alerts, vision.modelsFolder, f.settingsWindow,
-          vision.postureChains, &calibration});
+          vision.postureChains, &calibration, &breaks.captureInUse});
   auto& reminders = store.make<posture::PostureReminderManager>(f.timers, f.notifications);
   auto& manager = store.make<posture::PostureManager>(monitoring, reminders, alerts);
   return Posture{

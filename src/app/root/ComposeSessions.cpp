@@ -12,7 +12,7 @@
 
 namespace norv::app {
 
-curfew::ICurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon) {
+curfew::CurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon) {
   auto& enforceCurfew = store.make<core::EnforceCurfewUseCase>(daemon);
   return store.make<curfew::CurfewManager>(
       curfew::CurfewManager::Services{f.appState, f.windows, f.alerts, enforceCurfew, f.clock, f.timers, {}});
@@ -23,8 +23,9 @@ Sessions composeSessions(ObjectStore& store, const Foundation& f, const SessionP
   auto& inForce = store.make<InForceController>(InForceController::Services{
       f.appState, parts.breaks.manager, parts.blocking.websites, parts.blocking.applications, parts.posture.manager,
       parts.allowances, parts.breaks.scheduler, parts.breaks.pause, parts.curfew, f.alerts});
-  auto& manager = store.make<sessions::DeepWorkSessionsManager>(sessions::DeepWorkSessionsManager::Services{
-      f.countdownPanel, parts.breaks.manager, inForce, parts.daemon, f.sharedDefaults, f.alerts, f.clock, f.timers});
+  auto& manager = store.make<sessions::DeepWorkSessionsManager>(
+      sessions::DeepWorkSessionsManager::Services{f.countdownPanel, parts.breaks.manager, inForce, parts.daemon,
+                                                  f.sharedDefaults, f.alerts, f.clock, f.timers, &f.systemState});
   // The weekly scheduler; the coordinator runs its loop.
   auto& scheduler =
       store.make<sessions::DeepWorkSessionScheduler>(f.settingsStore, manager, f.alerts, f.clock, f.timers);

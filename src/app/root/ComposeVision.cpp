@@ -46,11 +46,10 @@ Vision composeVision(ObjectStore& store, const AssemblyEnvironment& environment,
         return module->makeExerciseChain(
             modelsFolder, [&problems](const std::string& details) { problems.reportExerciseModel(details); });
       },
-      .postureChains = [vision](const vision::ModelFolders& folders,
-                                core::ITimerFactory& timers) -> std::unique_ptr<vision::IPostureChain> {
+      .postureChains = [vision](const vision::ModelFolders& folders) -> std::unique_ptr<vision::IPostureChain> {
         vision::IVisionModule* module = vision->module();
         if (!module) throw vision::ModelLoadError(vision->error());
-        return module->makePostureChain(folders, timers);
+        return module->makePostureChain(folders);
       },
       .workoutDemonstration = [vision](QWidget* parent) -> QWidget* {
         vision::IVisionModule* module = vision->module();

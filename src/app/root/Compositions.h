@@ -27,6 +27,7 @@ class HttpClient;
 }  // namespace norv::core
 namespace norv::ports {
 class IBrowserExtensionCheck;
+class ICaptureInUse;
 class IBrowserControl;
 class ICrashReporter;
 class IHardwareId;
@@ -65,16 +66,23 @@ class VisionLibrary;
 }  // namespace norv::vision
 namespace norv::allowances {
 class IWebsiteAllowanceManager;
+class WebsiteAllowanceManager;
 }  // namespace norv::allowances
 namespace norv::blocking {
 class BlockedSites;
 class BlockingPage;
+class BrowserWebsiteBlocker;
 class IApplicationBlocker;
 class IWebsiteBlocker;
+class ProcessApplicationBlocker;
 }  // namespace norv::blocking
 namespace norv::curfew {
+class CurfewManager;
 class ICurfewManager;
 }  // namespace norv::curfew
+namespace norv::history {
+class HistoryStore;
+}  // namespace norv::history
 namespace norv::sessions {
 class IDeepWorkSessionScheduler;
 class IDeepWorkSessionsManager;
@@ -129,8 +137,7 @@ struct Vision {
   posture::VisionProblemReporter& problems;
   vision::ModelFolders modelsFolder;
   std::function<std::unique_ptr<vision::IExerciseChain>()> exerciseChains;
-  std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders&, core::ITimerFactory&)>
-      postureChains;
+  std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders&)> postureChains;
   std::function<QWidget*(QWidget* parent)> workoutDemonstration;
 };
 Vision composeVision(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f);
@@ -144,6 +151,8 @@ struct Breaks {
   breaks::IBreakReminderPresenter& reminder;
   // The user's pause of the scheduled breaks, read by what is in force and the status menu.
   breaks::IBreakPause& pause;
+  // Whether another program records: asked by the schedule, and by posture before each sample.
+  ports::ICaptureInUse& captureInUse;
 };
 Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                      const Vision& vision);
@@ -159,14 +168,17 @@ struct Blocking {
   // The browsers running without the extension, for the websites pane.
   ports::IBrowserExtensionCheck& extensionCheck;
   blocking::IApplicationBlocker& applications;
+  // What the history hears of them: the tabs the browser blocker sent away, the applications ended.
+  blocking::BrowserWebsiteBlocker& browserBlocker;
+  blocking::ProcessApplicationBlocker& applicationBlocker;
 };
 Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                          daemonlink::DaemonManager& daemon);
 
 // The website allowances, with a browser blocker of their own: their spent sites are blocked
 // beside whatever else is in force.
-allowances::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
-                                                        const Blocking& blocking);
+allowances::WebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
+                                                       const Blocking& blocking);
 
 // The one posture manager over its own claim on the camera: a camera break that ends stops the
 // breaks' claim, never posture's frames.
@@ -179,10 +191,10 @@ struct Posture {
   posture::IPostureCalibration& calibration;
 };
 Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
-                       const Vision& vision);
+                       const Vision& vision, const Breaks& breaks);
 
 // The curfew, asking for its shutdowns over the one daemon link.
-curfew::ICurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon);
+curfew::CurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon);
 
 // The one place that decides what is in force, the sessions manager that tells it which session
 // runs, and the weekly scheduler.
@@ -201,6 +213,18 @@ struct SessionParts {
   curfew::ICurfewManager& curfew;
 };
 Sessions composeSessions(ObjectStore& store, const Foundation& f, const SessionParts& parts);
+
+// The history: the one store of what happened, and its recorders over what the features tell.
+struct HistoryParts {
+  const Breaks& breaks;
+  const Blocking& blocking;
+  allowances::WebsiteAllowanceManager& allowances;
+  const Posture& posture;
+  curfew::CurfewManager& curfew;
+  const Sessions& sessions;
+};
+history::HistoryStore& composeHistory(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
+                                      const HistoryParts& parts);
 
 // The account: its token, sign-in (start-up check, form, account pane) and the analytics events.
 struct Account {

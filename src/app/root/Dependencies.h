@@ -75,6 +75,9 @@ class ISystemStateManager;
 class UserNotifications;
 class ISettingsWindowPresenter;
 }  // namespace norv::shell
+namespace norv::history {
+class HistoryStore;
+}  // namespace norv::history
 namespace norv::app {
 class IStatusArea;
 class InForceController;
@@ -144,6 +147,8 @@ struct Dependencies {
   // The one settings window (the status menu's "Settings", the coordinator, the posture
   // monitorings' camera alert).
   shell::ISettingsWindowPresenter& settingsWindow;
+  // What happened, for the "Your week" pane.
+  history::HistoryStore& history;
 };
 
 }  // namespace norv::app

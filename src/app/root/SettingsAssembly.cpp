@@ -16,6 +16,9 @@
 #include "core/state/SettingsStore.h"
 #include "core/usecases/UseCases.h"
 #include "daemonlink/IDaemonManager.h"
+#include "history/YourWeekViewModel.h"
+#include "history/charts/ChartsLibrary.h"
+#include "history/views/YourWeekView.h"
 #include "linux/LinuxVideoCaptureDevices.h"
 #include "linux/XdgAutostartLoginItem.h"
 #include "panes/ScreenDialogs.h"
@@ -147,6 +150,15 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
         *model,
         sessions::SessionFormServices{applicationPicker, imagePicker, thumbnails, deps.alertManager, searchPaths},
         deps.clock, deps.timerFactory);
+    model->setParent(view);
+    return view;
+  };
+  // Its plots' module is opened when the pane is first shown.
+  auto& charts = store.make<history::ChartsLibrary>(
+      history::ChartsLibrary::besideBinary(QCoreApplication::applicationDirPath().toStdString()));
+  s.makeYourWeekPane = [deps, &charts]() -> QWidget* {
+    auto* model = new history::YourWeekViewModel(deps.history, deps.clock);
+    auto* view = new history::YourWeekView(*model, charts);
     model->setParent(view);
     return view;
   };

@@ -17,12 +17,16 @@ void SettingsWindow::showSettingsWindow() { show(Pane::general); }
 
 void SettingsWindow::showPostureMonitoringSettings() { show(Pane::posture); }
 
+void SettingsWindow::showYourWeek() { show(Pane::yourWeek); }
+
 void SettingsWindow::show(Pane pane) {
   if (waitsForSettings(pane)) return;
   auto* shown = controller();
   if (!shown) return;
   if (pane == Pane::posture)
     shown->showPostureMonitoringSettings();
+  else if (pane == Pane::yourWeek)
+    shown->showYourWeek();
   else
     shown->showSettingsWindow();
 }

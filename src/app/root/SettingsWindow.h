@@ -31,10 +31,11 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
 
   void showSettingsWindow() override;
   void showPostureMonitoringSettings() override;
+  void showYourWeek() override;
 
  private:
   friend class SettingsPanesLifetime;
-  enum class Pane { general, posture };
+  enum class Pane { general, posture, yourWeek };
   void show(Pane pane);
   // True when the document is still being read: `pane` then shows once it is there.
   bool waitsForSettings(Pane pane);

@@ -54,14 +54,17 @@ class StatusBar final : public QObject {
   QMenu& menu() { return menu_; }
   QMenu& sessionsMenu() { return sessionsMenu_; }
   QMenu& pauseBreaksMenu() { return *submenus_[std::size_t(MenuItem::pauseBreaks)]; }
+  QMenu& breakLengthsMenu() { return *submenus_[std::size_t(MenuItem::startBreakOfLength)]; }
   // Null while no status area runs.
   QSystemTrayIcon* item() const { return item_.get(); }
   QAction* action(MenuItem item) const { return actions_[std::size_t(item)]; }
   QAction* exitMenuItem() const { return action(MenuItem::quit); }
   QAction* checkForUpdatesMenuItem() const { return action(MenuItem::checkForUpdates); }
   QAction* startBreakMenuItem() const { return action(MenuItem::startBreak); }
+  QAction* breakLengthsMenuItem() const { return action(MenuItem::startBreakOfLength); }
   QAction* startSessionMenuItem() const { return action(MenuItem::startSession); }
   QAction* settingsMenuItem() const { return action(MenuItem::settings); }
+  QAction* yourWeekMenuItem() const { return action(MenuItem::yourWeek); }
   QAction* statusLineItem() const { return action(MenuItem::statusLine); }
   QAction* pauseBreaksMenuItem() const { return action(MenuItem::pauseBreaks); }
   QAction* pauseForAnHourItem() const { return action(MenuItem::pauseForAnHour); }

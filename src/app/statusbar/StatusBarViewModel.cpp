@@ -60,6 +60,7 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
   const auto pausedUntil = s_.breakPause.pausedUntil();
   state.breaksPaused = pausedUntil.has_value();
   state.canPauseBreaks = !pausedUntil && s_.state.settings().breakSettings.isEnabled;
+  state.breakLengthsOffered = !s_.state.settings().breakSettings.isEnabled;
   if (session) {
     state.runningSession = session->id();
     const QString name = session->name.empty()
@@ -120,8 +121,8 @@ QString StatusBarViewModel::pausedLine(core::WallTime until, core::WallTime now)
         std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count());
   };
   const QDateTime end = local(until);
-  // The next day's start reads as a day, not as "00:00".
-  if (end == end.date().startOfDay() && end.date() == local(now).date().addDays(1))
+  // The next morning ("Until tomorrow") reads as a day, not as "04:00".
+  if (end.time() == QTime(breaks::IBreakPause::kMorningHour, 0) && until > now && until - now <= std::chrono::hours(25))
     return QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks paused until tomorrow");
   return  //: %1 is a time of day.
       QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks paused until %1")
@@ -168,6 +169,8 @@ void StatusBarViewModel::checkForUpdates() {
 }
 
 void StatusBarViewModel::openSettings() { s_.settingsWindow.showSettingsWindow(); }
+
+void StatusBarViewModel::openYourWeek() { s_.settingsWindow.showYourWeek(); }
 
 void StatusBarViewModel::activate() {
   qCInfo(lcNorvApp) << "Status item activated: showing the settings window";
@@ -224,6 +227,24 @@ StatusBarViewModel::Notice StatusBarViewModel::statusAreaNotice(const QString& c
                      "This desktop runs no status area (system tray), where Norv shows its icon and menu. "
                      "Add a status area or system tray to your panel. Until then, open Norv again from "
                      "your applications to reach its settings.")};
+}
+
+void StatusBarViewModel::tellWhereNorvLives() {
+  if (kind_ == IStatusArea::Kind::none) return;
+  qCInfo(lcNorvApp) << "Telling the user where Norv's icon is";
+  const Notice notice = whereNorvLives(s_.currentDesktop);
+  s_.alertManager.showAlert(notice.title, notice.message, shell::AlertStyle::informational);
+}
+
+StatusBarViewModel::Notice StatusBarViewModel::whereNorvLives(const QString& currentDesktop) {
+  const QString title = QCoreApplication::translate("norv::app::StatusBarViewModel", "Norv runs in the background");
+  if (currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts).contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
+    return {title, QCoreApplication::translate("norv::app::StatusBarViewModel",
+                                               "Its icon in the top bar opens Norv's menu: breaks, sessions and "
+                                               "settings.")};
+  return {title, QCoreApplication::translate("norv::app::StatusBarViewModel",
+                                             "Its icon in the panel's status area opens Norv's menu: breaks, "
+                                             "sessions and settings.")};
 }
 
 std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {

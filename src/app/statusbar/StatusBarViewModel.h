@@ -74,8 +74,14 @@ class StatusBarViewModel final : public QObject {
   // The only way the app quits on the user's request.
   void quit();
   void checkForUpdates();
-  // Asks the coordinator for a break.
-  void startBreak() { emit startBreakRequested(); }
+  // Asks the coordinator for a break: the one the settings say, or while breaks are off a
+  // countdown of the length chosen in the menu.
+  void startBreak() { emit startBreakRequested(std::nullopt); }
+  void startBreakFor(std::chrono::minutes length) { emit startBreakRequested(length); }
+  template <int Minutes>
+  void startBreakOf() {
+    startBreakFor(std::chrono::minutes(Minutes));
+  }
   // "Pause breaks": for an hour, or until the next day begins; "Resume breaks".
   void pauseBreaksForAnHour();
   void pauseBreaksUntilTomorrow();
@@ -83,6 +89,8 @@ class StatusBarViewModel final : public QObject {
   // The features started: the full menu, built from the event loop, not inside the caller's call.
   void showFullMenu();
   void openSettings();
+  // The settings window on its "Your week" pane.
+  void openYourWeek();
   // A left click the desktop sent as Activate (it shows no menu then): the settings window.
   void activate();
 
@@ -100,6 +108,11 @@ class StatusBarViewModel final : public QObject {
   };
   // What is missing on `currentDesktop` (XDG_CURRENT_DESKTOP) and how to get it.
   static Notice statusAreaNotice(const QString& currentDesktop);
+  // After the first launch's introduction and the service's prompt no window is left: the user is
+  // told where Norv lives (its icon; where there is none, statusAreaNotice says to open it from the
+  // applications). An alert, so it waits behind the prompt's.
+  void tellWhereNorvLives();
+  static Notice whereNorvLives(const QString& currentDesktop);
   // The stored sessions, read anew each time; throws when they cannot be read.
   std::vector<core::DeepWorkSession> loadSessions();
   // Nothing while a session or a break runs (the items are disabled then); a failed start shows its reason.
@@ -111,6 +124,8 @@ class StatusBarViewModel final : public QObject {
     // "Breaks paused until 14:30".
     QString statusLine;
     bool canStartBreak = false;
+    // With breaks off "Start break" offers lengths (5, 10, 20 minutes): no kind or length was chosen.
+    bool breakLengthsOffered = false;
     // "Pause breaks" is offered while the breaks are on and not paused; "Resume breaks" while paused.
     bool canPauseBreaks = false;
     bool breaksPaused = false;
@@ -132,7 +147,8 @@ class StatusBarViewModel final : public QObject {
   void menuNeedsRebuild(bool full);
   // A status area runs: the status item can be made.
   void statusAreaRuns();
-  void startBreakRequested();
+  // None: the break the settings say.
+  void startBreakRequested(std::optional<std::chrono::minutes> length);
   // menuState() changed.
   void menuStateChanged();
   // The stored sessions changed (names, order, additions, removals).

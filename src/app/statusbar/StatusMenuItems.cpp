@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "ui/CoreTexts.h"
+
 namespace norv::app {
 
 namespace {
@@ -17,11 +19,30 @@ constexpr MenuEntry kEntries[] = {
      .separatorAfter = true,
      // A line to read, not to click.
      .state = [](const State& s) { return MenuItemState{.text = s.statusLine, .enabled = false}; }},
+    // One of the two shows: the break the settings say while breaks are on, else a choice of lengths.
     {.item = MenuItem::startBreak,
      .text = QT_TRANSLATE_NOOP("norv::app::StatusBar", "Start break"),
      .symbol = "flag",
-     .state = [](const State& s) { return MenuItemState{.enabled = s.canStartBreak}; },
+     .state =
+         [](const State& s) { return MenuItemState{.enabled = s.canStartBreak, .visible = !s.breakLengthsOffered}; },
      .trigger = &VM::startBreak},
+    {.item = MenuItem::startBreakOfLength,
+     .text = QT_TRANSLATE_NOOP("norv::app::StatusBar", "Start break"),
+     .symbol = "flag",
+     .state =
+         [](const State& s) { return MenuItemState{.enabled = s.canStartBreak, .visible = s.breakLengthsOffered}; }},
+    {.item = MenuItem::breakOfFiveMinutes,
+     .under = MenuItem::startBreakOfLength,
+     .state = [](const State&) { return MenuItemState{.text = ui::minutesText(5)}; },
+     .trigger = &VM::startBreakOf<5>},
+    {.item = MenuItem::breakOfTenMinutes,
+     .under = MenuItem::startBreakOfLength,
+     .state = [](const State&) { return MenuItemState{.text = ui::minutesText(10)}; },
+     .trigger = &VM::startBreakOf<10>},
+    {.item = MenuItem::breakOfTwentyMinutes,
+     .under = MenuItem::startBreakOfLength,
+     .state = [](const State&) { return MenuItemState{.text = ui::minutesText(20)}; },
+     .trigger = &VM::startBreakOf<20>},
     // One of the two shows: the pause while not paused (disabled while the breaks are off), else the resume.
     {.item = MenuItem::pauseBreaks,
      .text = QT_TRANSLATE_NOOP("norv::app::StatusBar", "Pause breaks"),
@@ -45,6 +66,10 @@ constexpr MenuEntry kEntries[] = {
      .text = QT_TRANSLATE_NOOP("norv::app::StatusBar", "Start session"),
      .symbol = "media-playback-start",
      .listsSessions = true},
+    {.item = MenuItem::yourWeek,
+     .text = QT_TRANSLATE_NOOP("norv::app::StatusBar", "Your week"),
+     .symbol = "chart-bar",
+     .trigger = &VM::openYourWeek},
     {.item = MenuItem::settings,
      .text = QT_TRANSLATE_NOOP("norv::app::StatusBar", "Settings"),
      .symbol = "settings",

@@ -94,8 +94,8 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   customPage_ =
       new panes::SwitchRow({}, tr("Use a custom blocking page"),
                            tr("Blocked websites show an HTML file of your choice.") + QLatin1Char(' ') +
-                               tr("Browsers show it without its scripts; its pictures and styles must be inside the "
-                                  "file or on the web."));
+                               tr("Browsers show it without its scripts, and it loads nothing from the web: its "
+                                  "pictures and styles must be inside the file."));
   customPage_->bind([this] { return model_.settings().useCustomWebsiteShieldPage; },
                     [this](bool on) { model_.setUseCustomWebsiteShieldPage(on); });
   pageStack->addWidget(customPage_);
@@ -109,6 +109,9 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   browse_ = new ui::SecondaryButton(tr("Choose…"), [this] { model_.selectCustomRedirectFile(); });
   fileLine->addWidget(browse_);
   pageStack->addWidget(fileRow_);
+  pageProblem_ = panes::descriptionLabel({});
+  pageProblem_->setAccessibleName(tr("Custom blocking page"));
+  pageStack->addWidget(pageProblem_);
 
   blocked_ = new DomainListView(tr("Enter a domain (e.g., %1) or URL (e.g., %2)").arg(kExampleDomain, kExampleAddress),
                                 &WebsitesBlockerSettingsViewModel::entryError);
@@ -206,6 +209,12 @@ void WebsitesBlockerSettingsView::refresh() {
   const QString file = s.customRedirectURL.empty() ? tr("No file chosen") : blockingPageFileName(s.customRedirectURL);
   if (fileLabel_->text() != file) fileLabel_->setText(file);
   panes::setPlainToolTip(fileLabel_, s.customRedirectURL.empty() ? QString() : blockingPagePath(s.customRedirectURL));
+  const QString problem = model_.customPageProblem();
+  if (pageProblem_->text() != problem) {
+    pageProblem_->setText(problem);
+    pageProblem_->setAccessibleDescription(problem);
+  }
+  pageProblem_->setVisible(!problem.isEmpty());
   // With the text still being typed in a row, which is not stored yet.
   blocked_->setDomains(model_.domains(List::toBlock));
   whitelist_->setDomains(model_.domains(List::whitelist));

@@ -34,6 +34,7 @@ class WebsitesBlockerSettingsView : public QWidget {
   panes::SwitchRow* customPageRow() const { return customPage_; }
   QWidget* fileRow() const { return fileRow_; }
   QLabel* fileLabel() const { return fileLabel_; }
+  QLabel* pageProblem() const { return pageProblem_; }
   QLabel* browserStatus() const { return browserStatus_; }
   QAbstractButton* browseButton() const { return browse_; }
   DomainListView* blockedList() const { return blocked_; }
@@ -58,6 +59,7 @@ class WebsitesBlockerSettingsView : public QWidget {
   panes::SwitchRow* customPage_ = nullptr;
   QWidget* fileRow_ = nullptr;
   QLabel* fileLabel_ = nullptr;
+  QLabel* pageProblem_ = nullptr;
   QLabel* browserStatus_ = nullptr;
   QAbstractButton* browse_ = nullptr;
   DomainListView* blocked_ = nullptr;

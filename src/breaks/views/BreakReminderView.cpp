@@ -9,6 +9,7 @@
 #include "shell/Windows.h"
 #include "ui/DesignTokens.h"
 #include "ui/layout/NorvWindow.h"
+#include "ui/layout/ScreenGeometry.h"
 
 namespace norv::breaks {
 
@@ -57,7 +58,12 @@ BreakReminderViewModel* showBreakReminder(BreakReminderViewModel::Services servi
   model->setParent(view);
   const QSize size = ui::fittingSize(*view);
   const QRect main = screen->geometry();
-  const int y = main.top() + BreakReminderViewModel::kBottomFromTop - size.height();
+  // GNOME's top right is its top bar and a maximised window's close button: there the card would
+  // stand over them for its two minutes. It comes up at the bottom right, where GNOME shows
+  // nothing (its banners come down at the top centre, the countdown stands at the bottom centre).
+  const int y = ui::isGnomeShell(services.currentDesktop)
+                    ? screen->availableGeometry().bottom() + 1 - int(ui::Padding::m) - size.height()
+                    : main.top() + BreakReminderViewModel::kBottomFromTop - size.height();
   auto window = shell::WindowManager::makeHostingWindow(shell::Windows::breakReminder, ui::WindowStyle::Borderless,
                                                         view, size, QPoint(main.right() + 1 - size.width(), y));
   window->setBackgroundFill(Qt::transparent);

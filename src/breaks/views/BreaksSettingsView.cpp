@@ -83,6 +83,13 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
               [this, cause = wait.cause](bool on) { model_.setWaitsDuring(cause, on); });
     waitRows_ << row;
     waitBox << row;
+    if (wait.cause != Cause::fullScreen) continue;
+    // Where nothing tells a film or slides, the switch says so rather than promise.
+    filmsUntold_ = panes::descriptionLabel(
+        tr("This desktop does not tell Norv when a film or slides play, so breaks come as usual then."));
+    filmsUntold_->setContentsMargins(26, 0, 0, 0);  // under the title, past the symbol
+    filmsUntold_->hide();
+    waitBox << filmsUntold_;
   }
   // The schedule's longest wait (IBreakScheduler::kLongestWait) in words.
   auto* waitNote = panes::descriptionLabel(
@@ -112,6 +119,9 @@ void BreaksSettingsView::refresh() {
     waitRows_[i]->setChecked(model_.waitsDuring(BreaksSettingsViewModel::WaitCause(i)));
   // With breaks off, their settings are kept, dimmed.
   for (QWidget* row : dependents_) row->setEnabled(model_.isEnabled());
+  const bool untold = model_.filmsTold() == false;
+  filmsUntold_->setVisible(untold);
+  if (untold) waitRows_[int(BreaksSettingsViewModel::WaitCause::fullScreen)]->setEnabled(false);
 }
 
 }  // namespace norv::breaks

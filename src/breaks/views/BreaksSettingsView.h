@@ -40,6 +40,8 @@ class BreaksSettingsView : public QWidget {
   BreakImageSelector* imageRow() const { return imageRow_; }
   // The switches of what a due break waits for, in the model's order of causes.
   const QList<panes::SwitchRow*>& waitRows() const { return waitRows_; }
+  // Shown where the desktop cannot tell a film or slides.
+  QLabel* filmsUntold() const { return filmsUntold_; }
 
  private:
   void refresh();
@@ -55,6 +57,7 @@ class BreaksSettingsView : public QWidget {
   QLabel* description_ = nullptr;
   BreakImageSelector* imageRow_ = nullptr;
   QList<panes::SwitchRow*> waitRows_;
+  QLabel* filmsUntold_ = nullptr;
 };
 
 }  // namespace norv::breaks

@@ -61,8 +61,10 @@ void writeAt(int dir, const std::string& fileName, const std::vector<std::string
     if (S_ISLNK(existing.st_mode)) throwErrno(ELOOP, "refusing to replace symlink " + where);
     if (!S_ISREG(existing.st_mode)) throwErrno(EINVAL, "not a regular file: " + where);
     if (!options.forceMode) mode = existing.st_mode & 07777;
-    uid = existing.st_uid;
-    gid = existing.st_gid;
+    if (!options.forceOwner) {
+      uid = existing.st_uid;
+      gid = existing.st_gid;
+    }
   } else if (errno != ENOENT) {
     throwErrno(errno, "cannot inspect " + where);
   }

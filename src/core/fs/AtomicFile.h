@@ -16,6 +16,9 @@ struct AtomicWriteOptions {
   std::optional<uid_t> ownerUid;  // owner of a NEW file; an existing file keeps its owner
   std::optional<gid_t> ownerGid;
   bool forceMode = false;  // an existing file gets `mode` too, instead of keeping its own
+  // An existing file's owner and group are not kept: the new file is the writer's (or
+  // ownerUid/ownerGid's), as a file of the writer's own that another group was given must be.
+  bool forceOwner = false;
 };
 
 // Writes a temp file in the same folder, fsyncs it, gives it its mode and owner,

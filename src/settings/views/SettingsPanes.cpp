@@ -88,6 +88,8 @@ QWidget* SettingsPanes::make(TabType tab) {
       return own<FeedbackView>(new FeedbackViewModel(*s_.feedback, *s_.hardwareId));
     case TabType::account:
       return s_.makeAccountPane ? s_.makeAccountPane() : unavailable(tab);
+    case TabType::yourWeek:
+      return s_.makeYourWeekPane ? s_.makeYourWeekPane() : unavailable(tab);
   }
   return unavailable(tab);
 }

@@ -93,6 +93,8 @@ struct SettingsPaneServices {
   // The panes other parts of the app build (sessions, account).
   std::function<QWidget*(breaks::BreakImageThumbnails&)> makeSessionsPane;
   std::function<QWidget*()> makeAccountPane;
+  // "Your week", over the history.
+  std::function<QWidget*()> makeYourWeekPane;
 };
 
 // Builds each tab's pane over a new view model, owned by the pane.

@@ -57,6 +57,11 @@ void SettingsWindowController::showPostureMonitoringSettings() {
   showSettingsWindow();
 }
 
+void SettingsWindowController::showYourWeek() {
+  if (view_) view_->select(TabType::yourWeek);
+  showSettingsWindow();
+}
+
 void SettingsWindowController::windowClosed() {
   if (!window_) return;
   const auto kept = windowManager_.windows();

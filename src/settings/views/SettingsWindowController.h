@@ -31,6 +31,7 @@ class SettingsWindowController : public QObject, public shell::ISettingsWindowPr
 
   void showSettingsWindow() override;
   void showPostureMonitoringSettings() override;
+  void showYourWeek() override;
   SettingsView& view() const { return *view_; }
   // The window on screen; null while closed.
   ui::NorvWindow* window() const { return window_; }

@@ -96,9 +96,18 @@ NorvWindow::NorvWindow(const QString& id, const QRect& contentRect, WindowStyles
 
 NorvWindow::~NorvWindow() = default;
 
+namespace {
+bool managedOverlays = false;
+}  // namespace
+
+void NorvWindow::setOverlaysManaged(bool managed) { managedOverlays = managed; }
+
+bool NorvWindow::overlaysManaged() { return managedOverlays; }
+
 void NorvWindow::coverScreen() {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+  // Full screen and above the others where the window manager keeps it there (Mutter's layers).
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || managedOverlays) {
     setWindowState(windowState() | Qt::WindowFullScreen);
     return;
   }

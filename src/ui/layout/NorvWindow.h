@@ -72,8 +72,13 @@ class NorvWindow : public QWidget {
   // windows raised after it whatever the window manager (Weston's for Xwayland, say, restacks
   // others over a window it manages), raising itself again over any window mapped or restacked
   // later, and, no window manager giving it the keyboard, takes it itself when activated.
-  // Elsewhere (Wayland, where the user chose it) it asks for full screen.
+  // Where the desktop hands its keyboard only to windows it manages (overlaysManaged()), it is
+  // such a window instead, full screen and kept above the others. Elsewhere (Wayland, where the
+  // user chose it) it asks for full screen.
   void coverScreen();
+  // Chosen once, before any overlay is made (see ui/PlatformChoice.h).
+  static void setOverlaysManaged(bool managed);
+  static bool overlaysManaged();
   // Null unless coverScreen() made the window one no window manager stacks.
   const KeepAbove* keepAbove() const { return keepAbove_.get(); }
 

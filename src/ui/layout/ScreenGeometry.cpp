@@ -54,11 +54,16 @@ QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF pillSize) {
   return QRectF(screen.frame.center().x() - w / 2, top, w, h);
 }
 
-PanelEdge panelEdgeFor(const QString& currentDesktop) {
+bool isGnomeShell(const QString& currentDesktop) {
   const QStringList names = currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
   // Budgie lists GNOME too, but shows its banners at the top right.
-  const bool gnomeShell = names.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive) &&
-                          !names.contains(QStringLiteral("Budgie"), Qt::CaseInsensitive);
+  return names.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive) &&
+         !names.contains(QStringLiteral("Budgie"), Qt::CaseInsensitive);
+}
+
+PanelEdge panelEdgeFor(const QString& currentDesktop) {
+  const QStringList names = currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  const bool gnomeShell = isGnomeShell(currentDesktop);
   // Plasma centres a maximized window's title right where a top panel would hang.
   const bool plasma = names.contains(QStringLiteral("KDE"), Qt::CaseInsensitive);
   return gnomeShell || plasma ? PanelEdge::bottom : PanelEdge::top;

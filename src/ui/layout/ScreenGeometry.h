@@ -31,6 +31,8 @@ struct ScreenGeometry {
 // Plasma, whose banners come up at the bottom right and whose title text is centred; the
 // top edge elsewhere.
 PanelEdge panelEdgeFor(const QString& currentDesktop);
+// GNOME Shell by XDG_CURRENT_DESKTOP (Budgie, which lists GNOME too, is not).
+bool isGnomeShell(const QString& currentDesktop);
 
 // Width of the pill on a screen without a camera housing.
 inline constexpr qreal kFallbackPillWidth = 200;

@@ -20,7 +20,7 @@ namespace norv::vision {
 class IVisionModule {
  public:
   // Raised whenever this interface changes: an app refuses a module of another version.
-  static constexpr int kInterfaceVersion = 2;
+  static constexpr int kInterfaceVersion = 3;
   // The function the module exports, as `extern "C"`.
   static constexpr char kEntryPoint[] = "norv_vision_module";
   using EntryPoint = IVisionModule* (*)(int interfaceVersion);
@@ -30,7 +30,7 @@ class IVisionModule {
   // The system camera. GUI thread.
   virtual std::unique_ptr<IVideoFrameSource> makeCameraSource() = 0;
   // A posture pipeline over the models of the folders; throws ModelLoadError. Any thread.
-  virtual std::unique_ptr<IPostureChain> makePostureChain(const ModelFolders& folders, core::ITimerFactory& timers) = 0;
+  virtual std::unique_ptr<IPostureChain> makePostureChain(const ModelFolders& folders) = 0;
   // A new exercise chain for one break; null when the models cannot be used. A missing
   // model goes once to `onUnavailable` (the first call's folders and handler hold for
   // the process). Any thread.

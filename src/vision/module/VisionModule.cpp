@@ -17,8 +17,8 @@ class VisionModule final : public IVisionModule {
  public:
   std::unique_ptr<IVideoFrameSource> makeCameraSource() override { return std::make_unique<QtCameraFrameSource>(); }
 
-  std::unique_ptr<IPostureChain> makePostureChain(const ModelFolders& folders, core::ITimerFactory& timers) override {
-    return std::make_unique<PostureMonitoringVideoProcessingChain>(folders, timers);
+  std::unique_ptr<IPostureChain> makePostureChain(const ModelFolders& folders) override {
+    return std::make_unique<PostureMonitoringVideoProcessingChain>(folders);
   }
 
   std::unique_ptr<IExerciseChain> makeExerciseChain(

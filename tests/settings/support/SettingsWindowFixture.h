@@ -6,11 +6,16 @@
 #include "core/state/SettingsStore.h"
 #include "core/time/ManualClock.h"
 #include "core/usecases/UseCases.h"
+#include "history/HistoryStore.h"
+#include "history/YourWeekViewModel.h"
+#include "history/charts/ChartsLibrary.h"
+#include "history/views/YourWeekView.h"
 #include "sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
 #include "settings/IStopEverything.h"
 #include "settings/views/SettingsPanes.h"
 #include "shell/WindowManager.h"
+#include "tests/history/support/GeneratedHistory.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
 #include "tests/support/FakeBreakScheduler.h"
@@ -24,6 +29,7 @@
 #include "tests/support/SessionsFakes.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 
 namespace norv::test {
@@ -74,6 +80,12 @@ struct PaneFakes {
   FakeBreakManager breakManager{sessionsJournal};
   shell::WindowManager windows;
   core::ManualClock clock;
+  // The history "Your week" shows: a month of a made-up person's, written when the pane is first made.
+  std::filesystem::path historyFile = makeTempDir("history") / "history.sqlite";
+  history::HistoryStore history{{.file = historyFile, .clock = clock, .timers = clock}};
+  history::ChartsLibrary charts{
+      history::ChartsLibrary::besideBinary(QCoreApplication::applicationDirPath().toStdString())};
+  bool historyWritten = false;
   FakeAuthenticationManager authentication;
 
   PaneFakes() {
@@ -111,6 +123,16 @@ struct PaneFakes {
       return view;
     };
     s.makeAccountPane = [this]() -> QWidget* { return new account::AccountView(authentication); };
+    s.makeYourWeekPane = [this]() -> QWidget* {
+      if (!std::exchange(historyWritten, true)) {
+        history::HistoryDatabase db(historyFile, clock);
+        writeGeneratedHistory(db, clock.wallNow());
+      }
+      auto* model = new history::YourWeekViewModel(history, clock);
+      auto* view = new history::YourWeekView(*model, charts);
+      model->setParent(view);
+      return view;
+    };
     return s;
   }
 

@@ -1,0 +1,174 @@
+// The history's charts module: Qt Charts, loaded by the app when the "Your week" pane is first
+// shown, so an app that never shows it maps none of it.
+
+#include <QGraphicsLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QLegend>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+
+#include "history/charts/ChartSpec.h"
+
+namespace norv::history {
+namespace {
+
+QAbstractBarSeries* seriesOf(ChartSpec::Kind kind) {
+  switch (kind) {
+    case ChartSpec::Kind::stackedBars:
+      return new QStackedBarSeries;
+    case ChartSpec::Kind::horizontalBars:
+      return new QHorizontalBarSeries;
+    case ChartSpec::Kind::bars:
+      break;
+  }
+  return new QBarSeries;
+}
+
+double topOf(const ChartSpec& spec) {
+  double top = spec.top;
+  std::vector<double> stacked(std::size_t(spec.categories.size()), 0.0);
+  for (const ChartSeries& s : spec.series)
+    for (std::size_t i = 0; i < s.values.size(); ++i) {
+      if (i < stacked.size()) stacked[i] += s.values[i];
+      top = std::max(top, s.values[i]);
+    }
+  if (spec.kind == ChartSpec::Kind::stackedBars)
+    for (double total : stacked) top = std::max(top, total);
+  return top;
+}
+
+void styleValues(QValueAxis* values, const ChartSpec&, double top) {
+  values->setRange(0, top > 0 ? top : 1);
+  values->applyNiceNumbers();
+  values->setLabelFormat(values->max() >= 5 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+}
+
+// The same series (kind, names, number of categories) with new values and colours; false when the
+// plot must be built anew.
+bool updateInPlace(QChart* chart, const ChartSpec& spec) {
+  const auto all = chart->series();
+  if (all.size() != 1) return false;
+  auto* series = qobject_cast<QAbstractBarSeries*>(all.first());
+  const auto type = spec.kind == ChartSpec::Kind::stackedBars      ? QAbstractSeries::SeriesTypeStackedBar
+                    : spec.kind == ChartSpec::Kind::horizontalBars ? QAbstractSeries::SeriesTypeHorizontalBar
+                                                                   : QAbstractSeries::SeriesTypeBar;
+  if (!series || series->type() != type || series->count() != int(spec.series.size())) return false;
+  auto* categories = qobject_cast<QBarCategoryAxis*>(
+      chart->axes(spec.kind == ChartSpec::Kind::horizontalBars ? Qt::Vertical : Qt::Horizontal).value(0));
+  auto* values = qobject_cast<QValueAxis*>(
+      chart->axes(spec.kind == ChartSpec::Kind::horizontalBars ? Qt::Horizontal : Qt::Vertical).value(0));
+  if (!categories || !values || categories->count() != spec.categories.size()) return false;
+  const auto sets = series->barSets();
+  for (int i = 0; i < sets.size(); ++i) {
+    const ChartSeries& s = spec.series[std::size_t(i)];
+    if (sets[i]->label() != s.name || sets[i]->count() != int(s.values.size())) return false;
+  }
+  for (int i = 0; i < sets.size(); ++i) {
+    const ChartSeries& s = spec.series[std::size_t(i)];
+    sets[i]->setColor(s.color);
+    sets[i]->setBorderColor(s.color);
+    // Only the values that changed: each change lays the plot out again.
+    for (int j = 0; j < int(s.values.size()); ++j)
+      if (sets[i]->at(j) != s.values[std::size_t(j)]) sets[i]->replace(j, s.values[std::size_t(j)]);
+  }
+  if (categories->categories() != spec.categories) categories->setCategories(spec.categories);
+  styleValues(values, spec, topOf(spec));
+  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categories), static_cast<QAbstractAxis*>(values)}) {
+    axis->setLabelsColor(spec.text);
+    axis->setTitleBrush(spec.text);
+    axis->setLinePenColor(spec.grid);
+    axis->setGridLineColor(spec.grid);
+  }
+  chart->legend()->setLabelColor(spec.text);
+  return true;
+}
+
+class ChartsModule final : public IChartsModule {
+ public:
+  QWidget* makeChart(QWidget* parent) override {
+    auto* view = new QChartView(new QChart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setStyleSheet(QStringLiteral("background: transparent"));
+    view->chart()->setBackgroundVisible(false);
+    view->chart()->setMargins(QMargins(0, 0, 0, 0));
+    view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    // The pane reads the numbers out and offers a table: the plot itself takes no focus.
+    view->setFocusPolicy(Qt::NoFocus);
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
+    return view;
+  }
+
+  void show(QWidget* widget, const ChartSpec& spec) override {
+    auto* view = qobject_cast<QChartView*>(widget);
+    if (!view) return;
+    QChart* chart = view->chart();
+    // Another week of the same plot: its bars take the new values, nothing is built again.
+    if (updateInPlace(chart, spec)) return;
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+      chart->removeAxis(axis);
+      delete axis;
+    }
+    QAbstractBarSeries* series = seriesOf(spec.kind);
+    double top = spec.top;
+    std::vector<double> stacked(std::size_t(spec.categories.size()), 0.0);
+    for (const ChartSeries& s : spec.series) {
+      auto* set = new QBarSet(s.name);
+      set->setColor(s.color);
+      set->setBorderColor(s.color);
+      for (std::size_t i = 0; i < s.values.size(); ++i) {
+        *set << s.values[i];
+        if (i < stacked.size()) stacked[i] += s.values[i];
+        top = std::max(top, s.values[i]);
+      }
+      series->append(set);
+    }
+    if (spec.kind == ChartSpec::Kind::stackedBars)
+      for (double total : stacked) top = std::max(top, total);
+    chart->addSeries(series);
+
+    auto* categories = new QBarCategoryAxis;
+    categories->append(spec.categories);
+    auto* values = new QValueAxis;
+    values->setTitleText(spec.valueTitle);
+    const bool horizontal = spec.kind == ChartSpec::Kind::horizontalBars;
+    chart->addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(categories);
+    series->attachAxis(values);
+    styleValues(values, spec, top);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categories), static_cast<QAbstractAxis*>(values)}) {
+      axis->setLabelsColor(spec.text);
+      axis->setLabelsFont(spec.font);
+      axis->setTitleBrush(spec.text);
+      axis->setTitleFont(spec.font);
+      axis->setLinePenColor(spec.grid);
+      axis->setGridLineColor(spec.grid);
+    }
+    categories->setGridLineVisible(false);
+    values->setLabelsVisible(spec.valueAxis);
+    values->setGridLineVisible(spec.valueAxis);
+    if (!spec.valueAxis) values->setTitleText(QString());
+    chart->legend()->setVisible(spec.legend && spec.series.size() > 1);
+    chart->legend()->setLabelColor(spec.text);
+    chart->legend()->setFont(spec.font);
+    // Many series' names do not share one line under the plot: they stand beside it.
+    chart->legend()->setAlignment(spec.series.size() > 3 ? Qt::AlignRight : Qt::AlignBottom);
+  }
+};
+
+}  // namespace
+}  // namespace norv::history
+
+extern "C" __attribute__((visibility("default"))) norv::history::IChartsModule* norv_history_charts(int version) {
+  static norv::history::ChartsModule module;
+  return version == norv::history::IChartsModule::kInterfaceVersion ? &module : nullptr;
+}
