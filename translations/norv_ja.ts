@@ -296,27 +296,27 @@
     <name>norv::app::ComposeHistory</name>
     <message>
         <source>Your history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を読み込めませんでした</translation>
     </message>
     <message>
         <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv は破損したファイルを %1 として別に保管し、新しい履歴を始めました。セッションと休憩はこれまでどおり続きます。</translation>
     </message>
     <message>
         <source>Your history cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を保存できません</translation>
     </message>
     <message>
         <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです。Norv は空きができるまで記録を手元に保持します。セッションと休憩はこれまでどおり続きます。</translation>
     </message>
     <message>
         <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv は %1 に書き込めません。セッションと休憩はこれまでどおり続きます。記録はフォルダーに書き込めるようになるまで保持されます。</translation>
     </message>
     <message>
         <source>Norv could not open its history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv は履歴を開けませんでした。セッションと休憩はこれまでどおり続きます。</translation>
     </message>
 </context>
 <context>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 週間のまとめ</translation>
     </message>
 </context>
 <context>
@@ -527,15 +527,15 @@
     </message>
     <message>
         <source>Norv runs in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv はバックグラウンドで動作しています</translation>
     </message>
     <message>
         <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>トップバーのアイコンから Norv のメニュー (休憩、セッション、設定) を開けます。</translation>
     </message>
     <message>
         <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルのステータス領域にあるアイコンから Norv のメニュー (休憩、セッション、設定) を開けます。</translation>
     </message>
 </context>
 <context>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーはこのページをスクリプトなしで表示し、ページはウェブから何も読み込みません。画像とスタイルはファイル内に含めてください。</translation>
     </message>
     <message>
         <source>Custom blocking page</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムのブロックページ</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@
     <message>
         <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
         <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は 1 MiB を超えているため、ブラウザーには代わりに Norv のブロックページが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップは映画やスライドの再生中であることを Norv に知らせないため、その間も休憩はいつもどおり始まります。</translation>
     </message>
 </context>
 <context>
@@ -1275,382 +1275,382 @@
     <name>norv::history::YourWeekView</name>
     <message>
         <source>Earlier week</source>
-        <translation type="unfinished"></translation>
+        <translation>前の週</translation>
     </message>
     <message>
         <source>Later week</source>
-        <translation type="unfinished"></translation>
+        <translation>次の週</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>今週</translation>
     </message>
     <message>
         <source>%1, table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、表</translation>
     </message>
     <message>
         <source>Show as table</source>
-        <translation type="unfinished"></translation>
+        <translation>表で表示</translation>
     </message>
     <message>
         <source>Plots cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを表示できません</translation>
     </message>
     <message>
         <source>Show as plot</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフで表示</translation>
     </message>
     <message>
         <source>Export as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV でエクスポート…</translation>
     </message>
     <message>
         <source>Delete history…</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を削除…</translation>
     </message>
     <message>
         <source>Keep history for</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴の保存期間</translation>
     </message>
     <message>
         <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv はこの履歴をこのコンピューターのデータフォルダーにのみ保存し、どこにも送信しません。</translation>
     </message>
     <message>
         <source>Export the history to a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴をフォルダーにエクスポート</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート中…</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を %1 に書き込めませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルを %1 に書き込みました。</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>What is older than: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次より古いもの: %1</translation>
     </message>
     <message>
         <source>Delete history</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を削除</translation>
     </message>
     <message>
         <source>What should be deleted? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>何を削除しますか？ この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>The history was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を削除しました。</translation>
     </message>
     <message>
         <source>The history could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を削除できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>norv::history::YourWeekViewModel</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>実施</translation>
     </message>
     <message>
         <source>Away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>離席</translation>
     </message>
     <message>
         <source>Ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>早めに終了</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>延期</translation>
     </message>
     <message>
         <source>Waited for Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>おやすみモードを待機</translation>
     </message>
     <message>
         <source>Waited for a full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面ウィンドウを待機</translation>
     </message>
     <message>
         <source>Waited for a call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話を待機</translation>
     </message>
     <message>
         <source>Nothing recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>記録なし</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>遵守</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <source>Shutdown failed</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン失敗</translation>
     </message>
     <message>
         <source>Shutdown cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン取り消し</translation>
     </message>
     <message>
         <source>Week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの週</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n h</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 時間 %2 分</translation>
+        <translation>%1 時間 %2 分</translation>
     </message>
     <message>
         <source>For ever</source>
-        <translation type="unfinished"></translation>
+        <translation>無期限</translation>
     </message>
     <message>
         <source>A month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 か月</translation>
     </message>
     <message>
         <source>Three months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 か月</translation>
     </message>
     <message>
         <source>Six months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 か月</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 年</translation>
     </message>
     <message>
         <source>Two years</source>
-        <translation type="unfinished"></translation>
+        <translation>2 年</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日</numerusform>
         </translation>
     </message>
     <message>
         <source>Focused time</source>
-        <translation type="unfinished"></translation>
+        <translation>集中した時間</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">時間</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Focused</source>
-        <translation type="unfinished"></translation>
+        <translation>集中</translation>
     </message>
     <message>
         <source>Computer in use</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの使用</translation>
     </message>
     <message>
         <source>Focused last week</source>
-        <translation type="unfinished"></translation>
+        <translation>先週の集中</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>曜日</translation>
     </message>
     <message>
         <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>今週の集中は %1、コンピューターの使用は %2 でした。先週の集中は %3 でした。</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished">休憩</translation>
+        <translation>休憩</translation>
     </message>
     <message numerus="yes">
         <source>%n break(s) this week.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今週の休憩は %n 回でした。</numerusform>
         </translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>今週の休憩の記録はありません。</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished">姿勢</translation>
+        <translation>姿勢</translation>
     </message>
     <message>
         <source>Upright minutes, %</source>
-        <translation type="unfinished"></translation>
+        <translation>良い姿勢の割合 (分)、%</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>良い姿勢</translation>
     </message>
     <message>
         <source>Minutes watched</source>
-        <translation type="unfinished"></translation>
+        <translation>見守った時間 (分)</translation>
     </message>
     <message>
         <source>Upright, %</source>
-        <translation type="unfinished"></translation>
+        <translation>良い姿勢、%</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>アラート</translation>
     </message>
     <message>
         <source>Strict windows</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックウィンドウ</translation>
     </message>
     <message>
         <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>見守った %2 分のうち良い姿勢は %1% でした。アラート %3 回、ブロックウィンドウ %4 回。</translation>
     </message>
     <message>
         <source>Posture was not watched this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>今週は姿勢を見守っていません。</translation>
     </message>
     <message>
         <source>When slouching begins</source>
-        <translation type="unfinished"></translation>
+        <translation>猫背になり始める時間帯</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>回数</translation>
     </message>
     <message>
         <source>Slouching began</source>
-        <translation type="unfinished"></translation>
+        <translation>猫背の始まり</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Slouching began most often in the hour from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>猫背になり始めたのは %1 からの 1 時間が最も多くありました。</translation>
     </message>
     <message>
         <source>No slouching was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>今週の猫背の記録はありません。</translation>
     </message>
     <message>
         <source>Tried while blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック中に試したもの</translation>
     </message>
     <message>
         <source>Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>試行回数</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブサイト</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Nothing blocked was tried this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>今週はブロック中のものを開こうとしていません。</translation>
     </message>
     <message>
         <source>Most often tried: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>最も多く試したもの: %1。</translation>
     </message>
     <message>
         <source>Website allowances</source>
-        <translation type="unfinished">ウェブサイトの利用枠</translation>
+        <translation>ウェブサイトの利用枠</translation>
     </message>
     <message>
         <source>Minutes a day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 日あたりの分数</translation>
     </message>
     <message>
         <source>Used on an average day</source>
-        <translation type="unfinished"></translation>
+        <translation>平均的な 1 日の使用</translation>
     </message>
     <message>
         <source>Daily limit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 日の上限</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: 1 日 %2 (上限 %3)、上限に達した日は %n 日</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 a day against %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 日 %2 (上限 %3)</translation>
     </message>
     <message>
         <source>Average day</source>
-        <translation type="unfinished"></translation>
+        <translation>平均的な 1 日</translation>
     </message>
     <message>
         <source>Days at the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>上限に達した日数</translation>
     </message>
     <message>
         <source>No allowance was used this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>今週は利用枠を使っていません。</translation>
     </message>
     <message>
         <source>Curfew</source>
-        <translation type="unfinished">門限</translation>
+        <translation>門限</translation>
     </message>
     <message>
         <source>Evenings</source>
-        <translation type="unfinished"></translation>
+        <translation>夜</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>夜</translation>
     </message>
     <message>
         <source>No curfew evening was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>今週の門限の夜の記録はありません。</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1882,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Posture monitoring</source>
-        <translation type="unfinished">姿勢モニター</translation>
+        <translation>姿勢モニター</translation>
     </message>
 </context>
 <context>
@@ -2122,23 +2122,23 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Posture paused while another app uses the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のアプリがカメラを使用している間、姿勢モニターを一時停止しています。</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv は正しい姿勢を測定できませんでした。画面の正面で背筋を伸ばして座り、「再調整」を選んでください。</translation>
     </message>
     <message>
         <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラの映像の端にいます。カメラの正面に座ってください。</translation>
     </message>
     <message>
         <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラが斜めからあなたを映しています。カメラを正面か完全に横に置いてから、「再調整」を選んでください。</translation>
     </message>
     <message>
         <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗すぎてカメラにあなたが映りません。明かりをつけてください。</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2867,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 週間のまとめ</translation>
     </message>
 </context>
 <context>

@@ -297,27 +297,27 @@
     <name>norv::app::ComposeHistory</name>
     <message>
         <source>Your history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw geschiedenis kon niet worden gelezen</translation>
     </message>
     <message>
         <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv heeft het beschadigde bestand apart gezet als %1 en een nieuwe geschiedenis begonnen. Sessies en pauzes gaan door zoals voorheen.</translation>
     </message>
     <message>
         <source>Your history cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw geschiedenis kan niet worden opgeslagen</translation>
     </message>
     <message>
         <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol. Norv bewaart wat er gebeurt tot er weer ruimte is; sessies en pauzes gaan door zoals voorheen.</translation>
     </message>
     <message>
         <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv kan niet naar %1 schrijven. Sessies en pauzes gaan door zoals voorheen; wat er gebeurt, wordt bewaard tot er weer naar de map kan worden geschreven.</translation>
     </message>
     <message>
         <source>Norv could not open its history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv kon zijn geschiedenis niet openen. Sessies en pauzes gaan door zoals voorheen.</translation>
     </message>
 </context>
 <context>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw week</translation>
     </message>
 </context>
 <context>
@@ -531,15 +531,15 @@
     </message>
     <message>
         <source>Norv runs in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv draait op de achtergrond</translation>
     </message>
     <message>
         <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pictogram in de bovenbalk opent het menu van Norv: pauzes, sessies en instellingen.</translation>
     </message>
     <message>
         <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pictogram in het statusgebied van het paneel opent het menu van Norv: pauzes, sessies en instellingen.</translation>
     </message>
 </context>
 <context>
@@ -811,11 +811,11 @@
     </message>
     <message>
         <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Browsers tonen de pagina zonder haar scripts en ze laadt niets van het web: afbeeldingen en stijlen moeten in het bestand zelf staan.</translation>
     </message>
     <message>
         <source>Custom blocking page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen blokkeerpagina</translation>
     </message>
 </context>
 <context>
@@ -845,7 +845,7 @@
     <message>
         <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
         <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan 1 MiB, dus browsers tonen in plaats daarvan de eigen blokkeerpagina van Norv.</translation>
     </message>
 </context>
 <context>
@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze desktop laat Norv niet weten wanneer er een film of presentatie speelt, dus dan komen pauzes gewoon zoals altijd.</translation>
     </message>
 </context>
 <context>
@@ -1286,388 +1286,388 @@
     <name>norv::history::YourWeekView</name>
     <message>
         <source>Earlier week</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige week</translation>
     </message>
     <message>
         <source>Later week</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende week</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week</translation>
     </message>
     <message>
         <source>%1, table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tabel</translation>
     </message>
     <message>
         <source>Show as table</source>
-        <translation type="unfinished"></translation>
+        <translation>Als tabel tonen</translation>
     </message>
     <message>
         <source>Plots cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafieken kunnen niet worden getoond</translation>
     </message>
     <message>
         <source>Show as plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Als grafiek tonen</translation>
     </message>
     <message>
         <source>Export as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren als CSV…</translation>
     </message>
     <message>
         <source>Delete history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis wissen…</translation>
     </message>
     <message>
         <source>Keep history for</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis bewaren gedurende</translation>
     </message>
     <message>
         <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv bewaart deze geschiedenis alleen op deze computer, in zijn gegevensmap; er wordt nooit iets van verstuurd.</translation>
     </message>
     <message>
         <source>Export the history to a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis naar een map exporteren</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met exporteren…</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kon niet naar %1 worden geschreven.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand naar %1 geschreven.</numerusform>
+            <numerusform>%n bestanden naar %1 geschreven.</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>What is older than: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat ouder is dan: %1</translation>
     </message>
     <message>
         <source>Delete history</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis wissen</translation>
     </message>
     <message>
         <source>What should be deleted? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat moet er worden gewist? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>The history was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis is gewist.</translation>
     </message>
     <message>
         <source>The history could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kon niet worden gewist.</translation>
     </message>
 </context>
 <context>
     <name>norv::history::YourWeekViewModel</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomen</translation>
     </message>
     <message>
         <source>Away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg van de computer</translation>
     </message>
     <message>
         <source>Ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerder beëindigd</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen</translation>
     </message>
     <message>
         <source>Delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgesteld</translation>
     </message>
     <message>
         <source>Waited for Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewacht op Niet storen</translation>
     </message>
     <message>
         <source>Waited for a full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewacht op een schermvullend venster</translation>
     </message>
     <message>
         <source>Waited for a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewacht op een gesprek</translation>
     </message>
     <message>
         <source>Nothing recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets vastgelegd</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nageleefd</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgesloten</translation>
     </message>
     <message>
         <source>Shutdown failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten mislukt</translation>
     </message>
     <message>
         <source>Shutdown cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten geannuleerd</translation>
     </message>
     <message>
         <source>Week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Week van %1</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n h</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n u</numerusform>
+            <numerusform>%n u</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 u %2 min</translation>
+        <translation>%1 u %2 min</translation>
     </message>
     <message>
         <source>For ever</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor altijd</translation>
     </message>
     <message>
         <source>A month</source>
-        <translation type="unfinished"></translation>
+        <translation>Een maand</translation>
     </message>
     <message>
         <source>Three months</source>
-        <translation type="unfinished"></translation>
+        <translation>Drie maanden</translation>
     </message>
     <message>
         <source>Six months</source>
-        <translation type="unfinished"></translation>
+        <translation>Zes maanden</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Een jaar</translation>
     </message>
     <message>
         <source>Two years</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee jaar</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
         </translation>
     </message>
     <message>
         <source>Focused time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefocuste tijd</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">Uren</translation>
+        <translation>Uren</translation>
     </message>
     <message>
         <source>Focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefocust</translation>
     </message>
     <message>
         <source>Computer in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer in gebruik</translation>
     </message>
     <message>
         <source>Focused last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefocust vorige week</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week %1 gefocust, met de computer %2 in gebruik; vorige week %3.</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished">Pauzes</translation>
+        <translation>Pauzes</translation>
     </message>
     <message numerus="yes">
         <source>%n break(s) this week.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pauze deze week.</numerusform>
+            <numerusform>%n pauzes deze week.</numerusform>
         </translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week zijn er geen pauzes vastgelegd.</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished">Houding</translation>
+        <translation>Houding</translation>
     </message>
     <message>
         <source>Upright minutes, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten rechtop, %</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtop</translation>
     </message>
     <message>
         <source>Minutes watched</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgde minuten</translation>
     </message>
     <message>
         <source>Upright, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtop, %</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen</translation>
     </message>
     <message>
         <source>Strict windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkeervensters</translation>
     </message>
     <message>
         <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtop in %1% van %2 gevolgde minuten; %3 meldingen en %4 blokkeervensters.</translation>
     </message>
     <message>
         <source>Posture was not watched this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw houding is deze week niet gevolgd.</translation>
     </message>
     <message>
         <source>When slouching begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer het onderuitzakken begint</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Keren</translation>
     </message>
     <message>
         <source>Slouching began</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin van onderuitzakken</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Uur</translation>
     </message>
     <message>
         <source>Slouching began most often in the hour from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het onderuitzakken begon het vaakst in het uur vanaf %1.</translation>
     </message>
     <message>
         <source>No slouching was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week is er geen onderuitzakken vastgelegd.</translation>
     </message>
     <message>
         <source>Tried while blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprobeerd tijdens blokkering</translation>
     </message>
     <message>
         <source>Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogingen</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassing</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Naam</translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Nothing blocked was tried this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week is er niets geblokkeerds geprobeerd.</translation>
     </message>
     <message>
         <source>Most often tried: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vaakst geprobeerd: %1.</translation>
     </message>
     <message>
         <source>Website allowances</source>
-        <translation type="unfinished">Websitetegoeden</translation>
+        <translation>Websitetegoeden</translation>
     </message>
     <message>
         <source>Minutes a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten per dag</translation>
     </message>
     <message>
         <source>Used on an average day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt op een gemiddelde dag</translation>
     </message>
     <message>
         <source>Daily limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Daglimiet</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 per dag bij een limiet van %3, de limiet bereikt op %n dag</numerusform>
+            <numerusform>%1: %2 per dag bij een limiet van %3, de limiet bereikt op %n dagen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 a day against %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 per dag bij een limiet van %3</translation>
     </message>
     <message>
         <source>Average day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde dag</translation>
     </message>
     <message>
         <source>Days at the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagen op de limiet</translation>
     </message>
     <message>
         <source>No allowance was used this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week is er geen tegoed gebruikt.</translation>
     </message>
     <message>
         <source>Curfew</source>
-        <translation type="unfinished">Avondklok</translation>
+        <translation>Avondklok</translation>
     </message>
     <message>
         <source>Evenings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avonden</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Avond</translation>
     </message>
     <message>
         <source>No curfew evening was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week is er geen avond met avondklok vastgelegd.</translation>
     </message>
 </context>
 <context>
@@ -1900,7 +1900,7 @@ Uw nieuwe productiviteitsmaatje.</translation>
     </message>
     <message>
         <source>Posture monitoring</source>
-        <translation type="unfinished">Houdingscontrole</translation>
+        <translation>Houdingscontrole</translation>
     </message>
 </context>
 <context>
@@ -2140,23 +2140,23 @@ Uw nieuwe productiviteitsmaatje.</translation>
     </message>
     <message>
         <source>Posture paused while another app uses the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdingscontrole gepauzeerd zolang een andere app de camera gebruikt.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv kon uw rechtopzittende houding niet meten. Ga rechtop voor het scherm zitten en kies dan Opnieuw kalibreren.</translation>
     </message>
     <message>
         <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>U zit aan de rand van het camerabeeld. Ga voor de camera zitten.</translation>
     </message>
     <message>
         <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>De camera ziet u schuin. Zet hem recht voor u of helemaal opzij en kies dan Opnieuw kalibreren.</translation>
     </message>
     <message>
         <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is te donker voor de camera om u te zien. Doe een lamp aan.</translation>
     </message>
 </context>
 <context>
@@ -2887,7 +2887,7 @@ Uw nieuwe productiviteitsmaatje.</translation>
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw week</translation>
     </message>
 </context>
 <context>

@@ -296,27 +296,27 @@
     <name>norv::app::ComposeHistory</name>
     <message>
         <source>Your history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişiniz okunamadı</translation>
     </message>
     <message>
         <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv hasarlı dosyayı %1 olarak bir kenara ayırdı ve yeni bir geçmiş başlattı. Oturumlar ve molalar eskisi gibi sürüyor.</translation>
     </message>
     <message>
         <source>Your history cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişiniz kaydedilemiyor</translation>
     </message>
     <message>
         <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk dolu. Norv, yeniden yer açılana kadar olanları saklıyor; oturumlar ve molalar eskisi gibi sürüyor.</translation>
     </message>
     <message>
         <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv %1 konumuna yazamıyor. Oturumlar ve molalar eskisi gibi sürüyor; olanlar, klasöre yeniden yazılabilene kadar saklanıyor.</translation>
     </message>
     <message>
         <source>Norv could not open its history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv geçmişini açamadı. Oturumlar ve molalar eskisi gibi sürüyor.</translation>
     </message>
 </context>
 <context>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftanız</translation>
     </message>
 </context>
 <context>
@@ -527,15 +527,15 @@
     </message>
     <message>
         <source>Norv runs in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv arka planda çalışıyor</translation>
     </message>
     <message>
         <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çubuktaki simgesi Norv&apos;un menüsünü açar: molalar, oturumlar ve ayarlar.</translation>
     </message>
     <message>
         <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelin durum alanındaki simgesi Norv&apos;un menüsünü açar: molalar, oturumlar ve ayarlar.</translation>
     </message>
 </context>
 <context>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcılar sayfayı betikleri olmadan gösterir ve sayfa web&apos;den hiçbir şey yüklemez: resimleri ve stilleri dosyanın içinde olmalıdır.</translation>
     </message>
     <message>
         <source>Custom blocking page</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel engelleme sayfası</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@
     <message>
         <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
         <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 1 MiB&apos;tan büyük; bu yüzden tarayıcılar onun yerine Norv&apos;un kendi engelleme sayfasını gösterir.</translation>
     </message>
 </context>
 <context>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstü, bir film ya da slayt gösterisi oynatıldığında bunu Norv&apos;a bildirmez; bu yüzden o sırada molalar her zamanki gibi gelir.</translation>
     </message>
 </context>
 <context>
@@ -1275,382 +1275,382 @@
     <name>norv::history::YourWeekView</name>
     <message>
         <source>Earlier week</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki hafta</translation>
     </message>
     <message>
         <source>Later week</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki hafta</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta</translation>
     </message>
     <message>
         <source>%1, table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tablo</translation>
     </message>
     <message>
         <source>Show as table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablo olarak göster</translation>
     </message>
     <message>
         <source>Plots cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikler gösterilemiyor</translation>
     </message>
     <message>
         <source>Show as plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik olarak göster</translation>
     </message>
     <message>
         <source>Export as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV olarak dışa aktar…</translation>
     </message>
     <message>
         <source>Delete history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi sil…</translation>
     </message>
     <message>
         <source>Keep history for</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişin saklanma süresi</translation>
     </message>
     <message>
         <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv bu geçmişi yalnızca bu bilgisayarda, kendi veri klasöründe tutar; hiçbir kısmı hiçbir yere gönderilmez.</translation>
     </message>
     <message>
         <source>Export the history to a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi bir klasöre dışa aktar</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılıyor…</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş %1 konumuna yazılamadı.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya %1 konumuna yazıldı.</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>What is older than: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şundan eski olanlar: %1</translation>
     </message>
     <message>
         <source>Delete history</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi sil</translation>
     </message>
     <message>
         <source>What should be deleted? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne silinsin? Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>The history was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş silindi.</translation>
     </message>
     <message>
         <source>The history could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş silinemedi.</translation>
     </message>
 </context>
 <context>
     <name>norv::history::YourWeekViewModel</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilen</translation>
     </message>
     <message>
         <source>Away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayardan uzakta</translation>
     </message>
     <message>
         <source>Ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>Erken bitirilen</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlanan</translation>
     </message>
     <message>
         <source>Delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ertelenen</translation>
     </message>
     <message>
         <source>Waited for Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahatsız Etmeyin&apos;i bekleyen</translation>
     </message>
     <message>
         <source>Waited for a full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran pencereyi bekleyen</translation>
     </message>
     <message>
         <source>Waited for a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşmeyi bekleyen</translation>
     </message>
     <message>
         <source>Nothing recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yok</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyuldu</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatıldı</translation>
     </message>
     <message>
         <source>Shutdown failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma başarısız</translation>
     </message>
     <message>
         <source>Shutdown cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma iptal edildi</translation>
     </message>
     <message>
         <source>Week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile başlayan hafta</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n h</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sa</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 sa %2 dk</translation>
+        <translation>%1 sa %2 dk</translation>
     </message>
     <message>
         <source>For ever</source>
-        <translation type="unfinished"></translation>
+        <translation>Süresiz</translation>
     </message>
     <message>
         <source>A month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ay</translation>
     </message>
     <message>
         <source>Three months</source>
-        <translation type="unfinished"></translation>
+        <translation>Üç ay</translation>
     </message>
     <message>
         <source>Six months</source>
-        <translation type="unfinished"></translation>
+        <translation>Altı ay</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yıl</translation>
     </message>
     <message>
         <source>Two years</source>
-        <translation type="unfinished"></translation>
+        <translation>İki yıl</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün</numerusform>
         </translation>
     </message>
     <message>
         <source>Focused time</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaklanılan süre</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">Saat</translation>
+        <translation>Saat</translation>
     </message>
     <message>
         <source>Focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaklanılan</translation>
     </message>
     <message>
         <source>Computer in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar kullanımı</translation>
     </message>
     <message>
         <source>Focused last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen hafta odaklanılan</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün</translation>
     </message>
     <message>
         <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta %1 odaklandınız, bilgisayar %2 kullanıldı; geçen hafta %3.</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished">Molalar</translation>
+        <translation>Molalar</translation>
     </message>
     <message numerus="yes">
         <source>%n break(s) this week.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bu hafta %n mola.</numerusform>
         </translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta hiç mola kaydedilmedi.</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished">Duruş</translation>
+        <translation>Duruş</translation>
     </message>
     <message>
         <source>Upright minutes, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Dik duruşlu dakikalar, %</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Dik duruş</translation>
     </message>
     <message>
         <source>Minutes watched</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlenen dakikalar</translation>
     </message>
     <message>
         <source>Upright, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Dik duruş, %</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarılar</translation>
     </message>
     <message>
         <source>Strict windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Engelleme pencereleri</translation>
     </message>
     <message>
         <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlenen %2 dakikada dik duruş oranı %%1; %3 uyarı ve %4 engelleme penceresi.</translation>
     </message>
     <message>
         <source>Posture was not watched this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta duruş izlenmedi.</translation>
     </message>
     <message>
         <source>When slouching begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamburlaşma ne zaman başlıyor</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Kez</translation>
     </message>
     <message>
         <source>Slouching began</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamburlaşma başlangıcı</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat</translation>
     </message>
     <message>
         <source>Slouching began most often in the hour from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamburlaşma en sık %1 ile başlayan saatte başladı.</translation>
     </message>
     <message>
         <source>No slouching was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta kamburlaşma kaydedilmedi.</translation>
     </message>
     <message>
         <source>Tried while blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Engelliyken denenenler</translation>
     </message>
     <message>
         <source>Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Denemeler</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Nothing blocked was tried this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta engellenen hiçbir şey denenmedi.</translation>
     </message>
     <message>
         <source>Most often tried: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En sık denenenler: %1.</translation>
     </message>
     <message>
         <source>Website allowances</source>
-        <translation type="unfinished">Web sitesi süre hakları</translation>
+        <translation>Web sitesi süre hakları</translation>
     </message>
     <message>
         <source>Minutes a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük dakika</translation>
     </message>
     <message>
         <source>Used on an average day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortalama bir günde kullanılan</translation>
     </message>
     <message>
         <source>Daily limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük sınır</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: günde %2, sınır %3; sınıra %n gün ulaşıldı</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 a day against %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: günde %2, sınır %3</translation>
     </message>
     <message>
         <source>Average day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortalama gün</translation>
     </message>
     <message>
         <source>Days at the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıra ulaşılan günler</translation>
     </message>
     <message>
         <source>No allowance was used this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta hiç süre hakkı kullanılmadı.</translation>
     </message>
     <message>
         <source>Curfew</source>
-        <translation type="unfinished">Kapanış saati</translation>
+        <translation>Kapanış saati</translation>
     </message>
     <message>
         <source>Evenings</source>
-        <translation type="unfinished"></translation>
+        <translation>Akşamlar</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Akşam</translation>
     </message>
     <message>
         <source>No curfew evening was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta kapanış saatli bir akşam kaydedilmedi.</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1882,7 @@ Yeni verimlilik yol arkadaşınız.</translation>
     </message>
     <message>
         <source>Posture monitoring</source>
-        <translation type="unfinished">Duruş izleme</translation>
+        <translation>Duruş izleme</translation>
     </message>
 </context>
 <context>
@@ -2122,23 +2122,23 @@ Yeni verimlilik yol arkadaşınız.</translation>
     </message>
     <message>
         <source>Posture paused while another app uses the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulama kamerayı kullanırken duruş izleme duraklatıldı.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv dik duruşunuzu ölçemedi. Ekrana dönük olarak dik oturun, ardından Yeniden kalibre et&apos;i seçin.</translation>
     </message>
     <message>
         <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera görüntüsünün kenarındasınız. Kameranın önüne oturun.</translation>
     </message>
     <message>
         <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera sizi açılı görüyor. Kamerayı önünüze ya da tamamen bir yanınıza koyun, ardından Yeniden kalibre et&apos;i seçin.</translation>
     </message>
     <message>
         <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameranın sizi görmesi için ortam çok karanlık. Bir ışık açın.</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2867,7 @@ Yeni verimlilik yol arkadaşınız.</translation>
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftanız</translation>
     </message>
 </context>
 <context>

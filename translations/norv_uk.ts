@@ -298,27 +298,27 @@
     <name>norv::app::ComposeHistory</name>
     <message>
         <source>Your history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати історію</translation>
     </message>
     <message>
         <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv відклав пошкоджений файл як %1 і почав нову історію. Сеанси й перерви тривають як раніше.</translation>
     </message>
     <message>
         <source>Your history cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти історію</translation>
     </message>
     <message>
         <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заповнено. Norv зберігає те, що відбувається, доки знову не з&apos;явиться місце; сеанси й перерви тривають як раніше.</translation>
     </message>
     <message>
         <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv не може записувати в %1. Сеанси й перерви тривають як раніше; те, що відбувається, зберігається, доки запис у теку не стане можливим.</translation>
     </message>
     <message>
         <source>Norv could not open its history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv не вдалося відкрити історію. Сеанси й перерви тривають як раніше.</translation>
     </message>
 </context>
 <context>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш тиждень</translation>
     </message>
 </context>
 <context>
@@ -535,15 +535,15 @@
     </message>
     <message>
         <source>Norv runs in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv працює у фоні</translation>
     </message>
     <message>
         <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його значок на верхній панелі відкриває меню Norv: перерви, сеанси й налаштування.</translation>
     </message>
     <message>
         <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його значок в області стану панелі відкриває меню Norv: перерви, сеанси й налаштування.</translation>
     </message>
 </context>
 <context>
@@ -816,11 +816,11 @@
     </message>
     <message>
         <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузери показують її без скриптів, і вона нічого не завантажує з інтернету: зображення й стилі мають бути всередині файлу.</translation>
     </message>
     <message>
         <source>Custom blocking page</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна сторінка блокування</translation>
     </message>
 </context>
 <context>
@@ -852,7 +852,7 @@
     <message>
         <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
         <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 більший за 1 МіБ, тому браузери показують натомість сторінку блокування Norv.</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це середовище не повідомляє Norv, коли йде фільм чи показ слайдів, тож перерви тоді приходять як зазвичай.</translation>
     </message>
 </context>
 <context>
@@ -1297,394 +1297,394 @@
     <name>norv::history::YourWeekView</name>
     <message>
         <source>Earlier week</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній тиждень</translation>
     </message>
     <message>
         <source>Later week</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний тиждень</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей тиждень</translation>
     </message>
     <message>
         <source>%1, table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, таблиця</translation>
     </message>
     <message>
         <source>Show as table</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати таблицею</translation>
     </message>
     <message>
         <source>Plots cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається показати графіки</translation>
     </message>
     <message>
         <source>Show as plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати графіком</translation>
     </message>
     <message>
         <source>Export as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт у CSV…</translation>
     </message>
     <message>
         <source>Delete history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити історію…</translation>
     </message>
     <message>
         <source>Keep history for</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати історію</translation>
     </message>
     <message>
         <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv зберігає цю історію лише на цьому комп&apos;ютері, у своїй теці даних; нічого з неї нікуди не надсилається.</translation>
     </message>
     <message>
         <source>Export the history to a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт історії в теку</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт…</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати історію в %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Записано %n файл у %1.</numerusform>
+            <numerusform>Записано %n файли у %1.</numerusform>
+            <numerusform>Записано %n файлів у %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе</translation>
     </message>
     <message>
         <source>What is older than: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе, що старше: %1</translation>
     </message>
     <message>
         <source>Delete history</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити історію</translation>
     </message>
     <message>
         <source>What should be deleted? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Що видалити? Цю дію не можна скасувати.</translation>
     </message>
     <message>
         <source>The history was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію видалено.</translation>
     </message>
     <message>
         <source>The history could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити історію.</translation>
     </message>
 </context>
 <context>
     <name>norv::history::YourWeekViewModel</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Зроблено</translation>
     </message>
     <message>
         <source>Away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Далеко від комп&apos;ютера</translation>
     </message>
     <message>
         <source>Ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено раніше</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкладено</translation>
     </message>
     <message>
         <source>Waited for Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування: «Не турбувати»</translation>
     </message>
     <message>
         <source>Waited for a full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування: повноекранне вікно</translation>
     </message>
     <message>
         <source>Waited for a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування: дзвінок</translation>
     </message>
     <message>
         <source>Nothing recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає записів</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Дотримано</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Shutdown failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вимкнути</translation>
     </message>
     <message>
         <source>Shutdown cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнення скасовано</translation>
     </message>
     <message>
         <source>Week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок тижня: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n h</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n год</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 год %2 хв</translation>
+        <translation>%1 год %2 хв</translation>
     </message>
     <message>
         <source>For ever</source>
-        <translation type="unfinished"></translation>
+        <translation>Безстроково</translation>
     </message>
     <message>
         <source>A month</source>
-        <translation type="unfinished"></translation>
+        <translation>Місяць</translation>
     </message>
     <message>
         <source>Three months</source>
-        <translation type="unfinished"></translation>
+        <translation>Три місяці</translation>
     </message>
     <message>
         <source>Six months</source>
-        <translation type="unfinished"></translation>
+        <translation>Шість місяців</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Рік</translation>
     </message>
     <message>
         <source>Two years</source>
-        <translation type="unfinished"></translation>
+        <translation>Два роки</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дні</numerusform>
+            <numerusform>%n днів</numerusform>
         </translation>
     </message>
     <message>
         <source>Focused time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час у фокусі</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">Години</translation>
+        <translation>Години</translation>
     </message>
     <message>
         <source>Focused</source>
-        <translation type="unfinished"></translation>
+        <translation>У фокусі</translation>
     </message>
     <message>
         <source>Computer in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Робота за комп&apos;ютером</translation>
     </message>
     <message>
         <source>Focused last week</source>
-        <translation type="unfinished"></translation>
+        <translation>У фокусі минулого тижня</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>У фокусі цього тижня: %1 за %2 роботи за комп&apos;ютером; минулого тижня — %3.</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished">Перерви</translation>
+        <translation>Перерви</translation>
     </message>
     <message numerus="yes">
         <source>%n break(s) this week.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n перерва цього тижня.</numerusform>
+            <numerusform>%n перерви цього тижня.</numerusform>
+            <numerusform>%n перерв цього тижня.</numerusform>
         </translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього тижня перерв не записано.</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished">Постава</translation>
+        <translation>Постава</translation>
     </message>
     <message>
         <source>Upright minutes, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Хвилини з рівною поставою, %</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівна постава</translation>
     </message>
     <message>
         <source>Minutes watched</source>
-        <translation type="unfinished"></translation>
+        <translation>Хвилини спостереження</translation>
     </message>
     <message>
         <source>Upright, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівна постава, %</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Strict windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікна блокування</translation>
     </message>
     <message>
         <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівна постава — %1 % із %2 хвилин спостереження; сповіщень: %3, вікон блокування: %4.</translation>
     </message>
     <message>
         <source>Posture was not watched this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього тижня за поставою не стежили.</translation>
     </message>
     <message>
         <source>When slouching begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ви починаєте сутулитися</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Рази</translation>
     </message>
     <message>
         <source>Slouching began</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок сутулості</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Година</translation>
     </message>
     <message>
         <source>Slouching began most often in the hour from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найчастіше ви починали сутулитися в годину, що починається о %1.</translation>
     </message>
     <message>
         <source>No slouching was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього тижня сутулості не записано.</translation>
     </message>
     <message>
         <source>Tried while blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроби під час блокування</translation>
     </message>
     <message>
         <source>Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроби</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосунок</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Назва</translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Nothing blocked was tried this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього тижня спроб відкрити заблоковане не було.</translation>
     </message>
     <message>
         <source>Most often tried: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найчастіше: %1.</translation>
     </message>
     <message>
         <source>Website allowances</source>
-        <translation type="unfinished">Ліміти для сайтів</translation>
+        <translation>Ліміти для сайтів</translation>
     </message>
     <message>
         <source>Minutes a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Хвилин на день</translation>
     </message>
     <message>
         <source>Used on an average day</source>
-        <translation type="unfinished"></translation>
+        <translation>Використано в середній день</translation>
     </message>
     <message>
         <source>Daily limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Денний ліміт</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 на день за ліміту %3, днів із досягнутим лімітом: %n</numerusform>
+            <numerusform>%1: %2 на день за ліміту %3, днів із досягнутим лімітом: %n</numerusform>
+            <numerusform>%1: %2 на день за ліміту %3, днів із досягнутим лімітом: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 a day against %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 на день за ліміту %3</translation>
     </message>
     <message>
         <source>Average day</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній день</translation>
     </message>
     <message>
         <source>Days at the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліміт досягнуто, днів</translation>
     </message>
     <message>
         <source>No allowance was used this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього тижня ліміти не використовувалися.</translation>
     </message>
     <message>
         <source>Curfew</source>
-        <translation type="unfinished">Відбій</translation>
+        <translation>Відбій</translation>
     </message>
     <message>
         <source>Evenings</source>
-        <translation type="unfinished"></translation>
+        <translation>Вечори</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Вечір</translation>
     </message>
     <message>
         <source>No curfew evening was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього тижня вечорів із відбоєм не записано.</translation>
     </message>
 </context>
 <context>
@@ -1918,7 +1918,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Posture monitoring</source>
-        <translation type="unfinished">Контроль постави</translation>
+        <translation>Контроль постави</translation>
     </message>
 </context>
 <context>
@@ -2158,23 +2158,23 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Posture paused while another app uses the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль постави призупинено, поки камеру використовує інший застосунок.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv не вдалося виміряти вашу рівну поставу. Сядьте рівно обличчям до екрана й виберіть «Відкалібрувати знову».</translation>
     </message>
     <message>
         <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви на краю кадру. Сядьте перед камерою.</translation>
     </message>
     <message>
         <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера бачить вас під кутом. Поставте її перед собою або повністю збоку й виберіть «Відкалібрувати знову».</translation>
     </message>
     <message>
         <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надто темно, камера вас не бачить. Увімкніть світло.</translation>
     </message>
 </context>
 <context>
@@ -2907,7 +2907,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш тиждень</translation>
     </message>
 </context>
 <context>

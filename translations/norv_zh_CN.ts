@@ -296,27 +296,27 @@
     <name>norv::app::ComposeHistory</name>
     <message>
         <source>Your history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取您的历史记录</translation>
     </message>
     <message>
         <source>Norv kept the damaged file aside as %1 and started a new history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv 已将损坏的文件另存为 %1，并开始了新的历史记录。时段和休息照常进行。</translation>
     </message>
     <message>
         <source>Your history cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存您的历史记录</translation>
     </message>
     <message>
         <source>The disk is full. Norv keeps what happens until there is room again; sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘已满。Norv 会先保留发生的事情，直到再次有空间；时段和休息照常进行。</translation>
     </message>
     <message>
         <source>Norv cannot write to %1. Sessions and breaks go on as before; what happens is kept until the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv 无法写入 %1。时段和休息照常进行；发生的事情会先保留，直到可以写入该文件夹。</translation>
     </message>
     <message>
         <source>Norv could not open its history. Sessions and breaks go on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv 无法打开其历史记录。时段和休息照常进行。</translation>
     </message>
 </context>
 <context>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>您的一周</translation>
     </message>
 </context>
 <context>
@@ -527,15 +527,15 @@
     </message>
     <message>
         <source>Norv runs in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv 正在后台运行</translation>
     </message>
     <message>
         <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击顶栏中的图标即可打开 Norv 的菜单：休息、时段和设置。</translation>
     </message>
     <message>
         <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击面板状态区中的图标即可打开 Norv 的菜单：休息、时段和设置。</translation>
     </message>
 </context>
 <context>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器显示该页面时不运行其中的脚本，页面也不会从网络加载任何内容：图片和样式必须包含在文件内。</translation>
     </message>
     <message>
         <source>Custom blocking page</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义拦截页面</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@
     <message>
         <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
         <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 大于 1 MiB，因此浏览器会改为显示 Norv 自己的拦截页面。</translation>
     </message>
 </context>
 <context>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
-        <translation type="unfinished"></translation>
+        <translation>此桌面不会在播放电影或幻灯片时通知 Norv，因此这时休息会照常开始。</translation>
     </message>
 </context>
 <context>
@@ -1275,382 +1275,382 @@
     <name>norv::history::YourWeekView</name>
     <message>
         <source>Earlier week</source>
-        <translation type="unfinished"></translation>
+        <translation>上一周</translation>
     </message>
     <message>
         <source>Later week</source>
-        <translation type="unfinished"></translation>
+        <translation>下一周</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周</translation>
     </message>
     <message>
         <source>%1, table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，表格</translation>
     </message>
     <message>
         <source>Show as table</source>
-        <translation type="unfinished"></translation>
+        <translation>以表格显示</translation>
     </message>
     <message>
         <source>Plots cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示图表</translation>
     </message>
     <message>
         <source>Show as plot</source>
-        <translation type="unfinished"></translation>
+        <translation>以图表显示</translation>
     </message>
     <message>
         <source>Export as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出为 CSV…</translation>
     </message>
     <message>
         <source>Delete history…</source>
-        <translation type="unfinished"></translation>
+        <translation>删除历史记录…</translation>
     </message>
     <message>
         <source>Keep history for</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录保留时长</translation>
     </message>
     <message>
         <source>Norv keeps this history on this computer alone, in its data folder; nothing of it is ever sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv 只将这些历史记录保存在这台电脑上它自己的数据文件夹中，绝不会发送其中任何内容。</translation>
     </message>
     <message>
         <source>Export the history to a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将历史记录导出到文件夹</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出…</translation>
     </message>
     <message>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将历史记录写入 %1。</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已将 %n 个文件写入 %1。</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>What is older than: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>早于以下时间的内容：%1</translation>
     </message>
     <message>
         <source>Delete history</source>
-        <translation type="unfinished"></translation>
+        <translation>删除历史记录</translation>
     </message>
     <message>
         <source>What should be deleted? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除哪些内容？此操作无法撤销。</translation>
     </message>
     <message>
         <source>The history was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录已删除。</translation>
     </message>
     <message>
         <source>The history could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除历史记录。</translation>
     </message>
 </context>
 <context>
     <name>norv::history::YourWeekViewModel</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>已休息</translation>
     </message>
     <message>
         <source>Away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>离开电脑</translation>
     </message>
     <message>
         <source>Ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>提前结束</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过</translation>
     </message>
     <message>
         <source>Delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>已推迟</translation>
     </message>
     <message>
         <source>Waited for Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>等待“勿扰”结束</translation>
     </message>
     <message>
         <source>Waited for a full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>等待全屏窗口</translation>
     </message>
     <message>
         <source>Waited for a call</source>
-        <translation type="unfinished"></translation>
+        <translation>等待通话结束</translation>
     </message>
     <message>
         <source>Nothing recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>无记录</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>已遵守</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>已关机</translation>
     </message>
     <message>
         <source>Shutdown failed</source>
-        <translation type="unfinished"></translation>
+        <translation>关机失败</translation>
     </message>
     <message>
         <source>Shutdown cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>关机已取消</translation>
     </message>
     <message>
         <source>Week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 开始的一周</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n h</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 小时 %2 分钟</translation>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
     <message>
         <source>For ever</source>
-        <translation type="unfinished"></translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>A month</source>
-        <translation type="unfinished"></translation>
+        <translation>一个月</translation>
     </message>
     <message>
         <source>Three months</source>
-        <translation type="unfinished"></translation>
+        <translation>三个月</translation>
     </message>
     <message>
         <source>Six months</source>
-        <translation type="unfinished"></translation>
+        <translation>六个月</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>一年</translation>
     </message>
     <message>
         <source>Two years</source>
-        <translation type="unfinished"></translation>
+        <translation>两年</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
     <message>
         <source>Focused time</source>
-        <translation type="unfinished"></translation>
+        <translation>专注时间</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">小时</translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>Focused</source>
-        <translation type="unfinished"></translation>
+        <translation>专注</translation>
     </message>
     <message>
         <source>Computer in use</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑使用</translation>
     </message>
     <message>
         <source>Focused last week</source>
-        <translation type="unfinished"></translation>
+        <translation>上周专注</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>星期</translation>
     </message>
     <message>
         <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周专注 %1，电脑使用 %2；上周专注 %3。</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished">休息</translation>
+        <translation>休息</translation>
     </message>
     <message numerus="yes">
         <source>%n break(s) this week.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>本周休息 %n 次。</numerusform>
         </translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周没有休息记录。</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished">坐姿</translation>
+        <translation>坐姿</translation>
     </message>
     <message>
         <source>Upright minutes, %</source>
-        <translation type="unfinished"></translation>
+        <translation>坐姿端正的分钟占比，%</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>坐姿端正</translation>
     </message>
     <message>
         <source>Minutes watched</source>
-        <translation type="unfinished"></translation>
+        <translation>监测分钟数</translation>
     </message>
     <message>
         <source>Upright, %</source>
-        <translation type="unfinished"></translation>
+        <translation>坐姿端正，%</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒</translation>
     </message>
     <message>
         <source>Strict windows</source>
-        <translation type="unfinished"></translation>
+        <translation>遮挡窗口</translation>
     </message>
     <message>
         <source>Upright %1 % of %2 minutes watched; %3 alerts and %4 strict windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>在监测的 %2 分钟中，坐姿端正占 %1%；提醒 %3 次，遮挡窗口 %4 次。</translation>
     </message>
     <message>
         <source>Posture was not watched this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周未监测坐姿。</translation>
     </message>
     <message>
         <source>When slouching begins</source>
-        <translation type="unfinished"></translation>
+        <translation>何时开始驼背</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>次数</translation>
     </message>
     <message>
         <source>Slouching began</source>
-        <translation type="unfinished"></translation>
+        <translation>开始驼背</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Slouching began most often in the hour from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>最常在 %1 起的一小时内开始驼背。</translation>
     </message>
     <message>
         <source>No slouching was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周没有驼背记录。</translation>
     </message>
     <message>
         <source>Tried while blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>拦截期间的尝试</translation>
     </message>
     <message>
         <source>Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试次数</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>网站</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Nothing blocked was tried this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周没有尝试打开被拦截的内容。</translation>
     </message>
     <message>
         <source>Most often tried: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试最多的是：%1。</translation>
     </message>
     <message>
         <source>Website allowances</source>
-        <translation type="unfinished">网站额度</translation>
+        <translation>网站额度</translation>
     </message>
     <message>
         <source>Minutes a day</source>
-        <translation type="unfinished"></translation>
+        <translation>每天分钟数</translation>
     </message>
     <message>
         <source>Used on an average day</source>
-        <translation type="unfinished"></translation>
+        <translation>平均每天使用</translation>
     </message>
     <message>
         <source>Daily limit</source>
-        <translation type="unfinished"></translation>
+        <translation>每日上限</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 a day against %3, the limit reached on %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1：每天 %2，上限 %3，有 %n 天达到上限</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 a day against %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：每天 %2，上限 %3</translation>
     </message>
     <message>
         <source>Average day</source>
-        <translation type="unfinished"></translation>
+        <translation>平均每天</translation>
     </message>
     <message>
         <source>Days at the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>达到上限的天数</translation>
     </message>
     <message>
         <source>No allowance was used this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周没有使用额度。</translation>
     </message>
     <message>
         <source>Curfew</source>
-        <translation type="unfinished">宵禁</translation>
+        <translation>宵禁</translation>
     </message>
     <message>
         <source>Evenings</source>
-        <translation type="unfinished"></translation>
+        <translation>晚上</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>晚上</translation>
     </message>
     <message>
         <source>No curfew evening was recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周没有宵禁晚上的记录。</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1882,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Posture monitoring</source>
-        <translation type="unfinished">坐姿监测</translation>
+        <translation>坐姿监测</translation>
     </message>
 </context>
 <context>
@@ -2122,23 +2122,23 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Posture paused while another app uses the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他应用正在使用摄像头，坐姿监测已暂停。</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv 无法测量您端正的坐姿。请面向屏幕坐直，然后选择“重新校准”。</translation>
     </message>
     <message>
         <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>您位于摄像头画面的边缘。请坐到摄像头正前方。</translation>
     </message>
     <message>
         <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头从斜侧拍到您。请将它放在您的正前方或完全放到一侧，然后选择“重新校准”。</translation>
     </message>
     <message>
         <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
-        <translation type="unfinished"></translation>
+        <translation>光线太暗，摄像头看不到您。请打开灯。</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2867,7 @@ Your new productivity companion.</source>
     </message>
     <message>
         <source>Your week</source>
-        <translation type="unfinished"></translation>
+        <translation>您的一周</translation>
     </message>
 </context>
 <context>
