@@ -47,6 +47,13 @@ double topOf(const ChartSpec& spec) {
 void styleValues(QValueAxis* values, const ChartSpec&, double top) {
   values->setRange(0, top > 0 ? top : 1);
   values->applyNiceNumbers();
+  // Qt Charts takes the room of "..." beside the axis' title out of the labels' width: labels of one
+  // digit left a title too little and it was shortened (Japanese, Chinese). Whole numbers go to 10 at
+  // least, so that their labels are two digits wide.
+  if (values->max() >= 5 && values->max() < 10) {
+    values->setRange(0, 10);
+    values->setTickCount(6);  // steps of 2
+  }
   values->setLabelFormat(values->max() >= 5 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
 }
 
