@@ -18,11 +18,15 @@
 #include "breaks/BreakReminderViewModel.h"
 #include "breaks/views/BreakOverlayView.h"
 #include "breaks/views/BreakReminderView.h"
+#include "breaks/views/BreaksSettingsView.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
 #include "onboarding/views/OnboardingView.h"
 #include "onboarding/views/OnboardingWindowController.h"
 #include "onboarding/views/SessionCells.h"
+#include "posture/IPostureAvailability.h"
+#include "posture/PostureMonitoringVideoProcessing.h"
+#include "posture/views/PostureMonitoringSettingsView.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
 #include "sessions/views/SessionFormView.h"
@@ -30,8 +34,10 @@
 #include "settings/views/SettingsView.h"
 #include "settings/views/SettingsWindowController.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
+#include "tests/app/support/WhatIsCut.h"
 #include "tests/onboarding/support/OnboardingFakes.h"
 #include "tests/settings/support/SettingsWindowFixture.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
@@ -43,6 +49,7 @@
 #include "ui/layout/ScreenGeometry.h"
 #include "ui/layout/WindowPlacement.h"
 #include "ui/panel/CountdownPanel.h"
+#include "vision/IPostureChain.h"
 #include "vision/views/WorkoutDemoView.h"
 
 #include <QAbstractButton>
@@ -63,94 +70,13 @@ namespace norv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::screenArea;
+using test::whatIsCut;
 using ui::Appearance;
 
 std::string g_look;        // "dpi120" or "font13.75pt": part of each picture's name
 std::string g_language;    // a catalogue's language ("de", "zh_CN"), "pseudo", or empty for English
 bool g_usualSize = false;  // font DPI 96 at the desktop's usual 11 pt
-
-QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-bool insideScrollArea(const QWidget* widget, const QWidget* window) {
-  for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
-    if (qobject_cast<const QScrollArea*>(w)) return true;
-  return false;
-}
-
-std::string describe(const QWidget* widget) {
-  std::string text = widget->metaObject()->className();
-  if (const auto* label = qobject_cast<const QLabel*>(widget)) text += " \"" + label->text().toStdString() + "\"";
-  if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-    text += " \"" + button->text().toStdString() + "\"";
-  return text;
-}
-
-// Whether some of `widget` lies outside a widget around it that clips it (up to the window, or
-// to the content of the scrolling area it is in: scrolling shows the rest).
-bool clippedByAnAncestor(const QWidget* widget, const QWidget* window) {
-  QRect area(QPoint(0, 0), widget->size());
-  for (const QWidget* w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
-    const QWidget* parent = w->parentWidget();
-    if (parent->parentWidget() && qobject_cast<const QScrollArea*>(parent->parentWidget()) &&
-        parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
-      return false;
-    area = area.translated(w->pos());
-    if (!QRect(QPoint(0, 0), parent->size()).contains(area)) return true;
-  }
-  return false;
-}
-
-// Whether some of `widget` lies outside the mask of a widget around it, or of its own: a mask cuts
-// what it leaves out, whatever the widget's size (the countdown panel's rounded ends).
-bool cutByAMask(const QWidget* widget, const QWidget* window) {
-  for (const QWidget* w = widget;; w = w->parentWidget()) {
-    const QRegion mask = w->mask();
-    if (!mask.isEmpty() && !(QRegion(QRect(widget->mapTo(w, QPoint(0, 0)), widget->size())) - mask).isEmpty())
-      return true;
-    if (w == window || !w->parentWidget()) return false;
-  }
-}
-
-// What is cut on `window`: labels whose text needs more room than they have or that run out of
-// a widget around them or past its shape, buttons off the screen (outside a scrolling area), and
-// the window itself when larger than the screen.
-// `overlaid`: a button the design lays over the card it closes.
-std::string whatIsCut(QWidget& window, const QWidget* overlaid = nullptr) {
-  std::string cut;
-  const QRect screen = screenArea();
-  // A titled window leaves room above it for the title bar the desktop draws.
-  const bool titled = !(window.windowFlags() & Qt::FramelessWindowHint);
-  if (window.width() > screen.width() || window.height() + (titled ? ui::kTitleBarAllowance : 0) > screen.height())
-    cut += "the window (" + std::to_string(window.width()) + "x" + std::to_string(window.height()) + "); ";
-  for (QLabel* label : window.findChildren<QLabel*>()) {
-    // A label squeezed to nothing draws nothing here (the onboarding's moving previews draw a copy).
-    if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->width() <= 0 || label->height() <= 0)
-      continue;
-    const QSize hint = label->sizeHint();
-    const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                        : hint.width() <= label->width() && hint.height() <= label->height();
-    if (!fits)
-      cut += describe(label) + " needs " + std::to_string(hint.width()) + "x" +
-             std::to_string(label->wordWrap() ? label->heightForWidth(label->width()) : hint.height()) + ", has " +
-             std::to_string(label->width()) + "x" + std::to_string(label->height()) + "; ";
-    else if (clippedByAnAncestor(label, &window))
-      cut += describe(label) + " runs out of the widget around it; ";
-    else if (cutByAMask(label, &window))
-      cut += describe(label) + " runs past the shape the widget around it is cut to; ";
-  }
-  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-    if (!button->isVisibleTo(&window) || insideScrollArea(button, &window) || button == overlaid) continue;
-    const QRect onScreen(button->mapTo(&window, QPoint(0, 0)) + window.geometry().topLeft(), button->size());
-    if (!screen.contains(onScreen)) cut += describe(button) + " off the screen; ";
-    // A row too narrow for its controls lays them over each other.
-    for (const QWidget* sibling : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (sibling != button && sibling->isVisibleTo(&window) && !sibling->isWindow() &&
-          qobject_cast<const QAbstractButton*>(sibling) == nullptr &&
-          sibling->geometry().intersects(button->geometry()))
-        cut += describe(button) + " over " + describe(sibling) + "; ";
-  }
-  return cut;
-}
 
 // Layouts inside scrolling areas settle over a few turns, each posting the next request; a pane
 // added to a shown window is shown on a later turn.
@@ -238,6 +164,15 @@ void addNamesOfBothDirections(test::PaneFakes& fakes) {
   });
 }
 
+// The "Your week" pane of `window` once its week is read (a month of history, on the store's thread).
+history::YourWeekView* shownWeek(QWidget& window) {
+  auto* pane = window.findChild<history::YourWeekView*>();
+  auto* model = pane ? pane->findChild<history::YourWeekViewModel*>() : nullptr;
+  if (!model || !test::eventuallyProcessingEvents([&] { return !model->isLoading() && model->week().hasAnything(); }))
+    return nullptr;
+  return pane;
+}
+
 TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   test::PaneFakes fakes;
   addNamesOfBothDirections(fakes);
@@ -254,6 +189,9 @@ TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   EXPECT_EQ(sidebarOnTheRight, QGuiApplication::isRightToLeft());
   for (const settings::TabType tab : settings::kAllTabs) {
     view->select(tab);
+    if (tab == settings::TabType::yourWeek) {
+      ASSERT_NE(shownWeek(*window), nullptr);
+    }
     look(*window, "settings_" + std::to_string(static_cast<int>(tab)));
   }
 
@@ -264,6 +202,94 @@ TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   ASSERT_NE(sessions->sheet(), nullptr);
   look(*sessions->sheet(), "session_form");
   sessions->sheet()->reject();
+}
+
+// The week as plots and as tables: the window as it opens, and every section at once as scrolling
+// shows them; no label, legend or axis shortened.
+TEST_P(LargeText, YourWeekShowsEverySectionWhole) {
+  test::PaneFakes fakes;
+  settings::SettingsPanes panes(fakes.services());
+  settings::SettingsWindowController controller(
+      fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  QWidget* window = showSettingsWindow(controller);
+  ASSERT_NE(window, nullptr);
+  window->findChild<settings::SettingsView*>()->select(settings::TabType::yourWeek);
+  history::YourWeekView* pane = shownWeek(*window);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane->cards().front().chart, nullptr) << "the charts module did not load";
+  auto* scroll = pane->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (const bool tables : {false, true}) {
+    const std::string what = tables ? "your_week_tables" : "your_week_plots";
+    pane->showTables(tables);
+    look(*window, what);
+    QWidget& content = *scroll->widget();
+    QImage all(content.size(), QImage::Format_ARGB32);
+    all.fill(ui::backgroundColor());
+    content.render(&all, QPoint(), QRegion(), QWidget::DrawChildren);
+    test::saveForReview(all, QString::fromStdString(name(what + "_all_sections")));
+  }
+}
+
+// The notes that show only in some situations: the breaks pane where the desktop cannot tell a
+// film, and each reason the posture pane gives when the camera's picture keeps posture from being
+// scored.
+TEST_P(LargeText, SituationalNotesFitTheirPanes) {
+  struct Reason : posture::IPostureAvailability {
+    QString advice;
+    QString postureUnavailableReason() const override { return {}; }
+    QString postureFramingAdvice() const override { return advice; }
+  } reason;
+  test::PaneFakes fakes;
+  fakes.timer.tellsFilms = false;
+  fakes.state.editSettings([](core::Settings& s) {
+    s.breakSettings.isEnabled = true;
+    s.postureMonitoringSettings.isEnabled = true;
+    s.postureMonitoringSettings.mode = core::PostureMonitoringMode::medium;
+  });
+  auto services = fakes.services();
+  services.postureAvailability = &reason;
+  settings::SettingsPanes panes(services);
+  settings::SettingsWindowController controller(
+      fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  QWidget* window = showSettingsWindow(controller);
+  ASSERT_NE(window, nullptr);
+  auto* view = window->findChild<settings::SettingsView*>();
+
+  view->select(settings::TabType::breaks);
+  settle();
+  auto* breaksPane = window->findChild<breaks::BreaksSettingsView*>();
+  ASSERT_NE(breaksPane, nullptr);
+  ASSERT_TRUE(breaksPane->filmsUntold()->isVisibleTo(window));
+  look(*window, "settings_breaks_films_untold");
+
+  using posture::PostureMonitoringVideoProcessing;
+  using vision::PostureFraming;
+  const struct {
+    const char* name;
+    QString advice;
+  } reasons[] = {
+      {"camera_busy", PostureMonitoringVideoProcessing::cameraBusyAdvice()},
+      {"shoulders_out_of_view", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::shouldersOutOfView)},
+      {"camera_moved", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::cameraMoved)},
+      {"not_calibrated", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::notCalibrated)},
+      {"off_to_one_side", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::offToOneSide)},
+      {"camera_to_the_side", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::cameraToTheSide)},
+      {"too_dark", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::tooDark)},
+  };
+  view->select(settings::TabType::postureMonitoring);
+  settle();
+  auto* posturePane = window->findChild<posture::PostureMonitoringSettingsView*>();
+  ASSERT_NE(posturePane, nullptr);
+  for (const auto& shown : reasons) {
+    SCOPED_TRACE(shown.name);
+    ASSERT_FALSE(shown.advice.isEmpty());
+    reason.advice = shown.advice;
+    emit reason.postureAvailabilityChanged();
+    ASSERT_EQ(posturePane->framingNote()->text(), shown.advice);
+    ASSERT_TRUE(posturePane->framingNote()->isVisibleTo(window));
+    look(*window, std::string("settings_posture_reason_") + shown.name);
+  }
 }
 
 TEST_P(LargeText, CountdownPanelShowsItsWholeText) {
@@ -309,15 +335,7 @@ TEST_P(LargeText, BreaksShowTheirWholeText) {
     view.resize(screenArea().size());
     view.show();
     clock.advance(5s);  // the paused card's entrance
-    // The exercise break lays the camera's picture and the demonstration (640 px each), or its notice
-    // and a countdown of a fixed size, side by side: wider than a 1366 x 768 screen scaled by 1.25, in
-    // every language. Shot for review there, checked at the usual size.
-    if (c.mode == core::BreakMode::exercise && !g_usualSize) {
-      settle();
-      test::renderWindowToPng(view, name(std::string("break_") + c.name), ui::backgroundColor());
-    } else {
-      look(view, std::string("break_") + c.name);
-    }
+    look(view, std::string("break_") + c.name);
     rig.client.stop();
   }
 
