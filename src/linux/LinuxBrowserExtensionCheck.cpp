@@ -34,12 +34,9 @@ struct BrowserProgram {
   std::string_view userName;
 };
 constexpr BrowserProgram kBrowserPrograms[] = {
-    {"usr/lib/firefox-esr/firefox-esr", "Firefox"},
-    {"usr/lib/firefox/firefox", "Firefox"},
-    {"usr/lib/firefox/firefox-bin", "Firefox"},
-    {"opt/firefox/firefox", "Firefox"},
-    {"opt/firefox/firefox-bin", "Firefox"},
-    {"usr/lib/chromium/chromium", "Chromium"},
+    {"usr/lib/firefox-esr/firefox-esr", "Firefox"}, {"usr/lib/firefox/firefox", "Firefox"},
+    {"usr/lib/firefox/firefox-bin", "Firefox"},     {"opt/firefox/firefox", "Firefox"},
+    {"opt/firefox/firefox-bin", "Firefox"},         {"usr/lib/chromium/chromium", "Chromium"},
 };
 
 struct BrowserProcess {
