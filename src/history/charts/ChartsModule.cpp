@@ -72,6 +72,7 @@ bool updateInPlace(QChart* chart, const ChartSpec& spec) {
   auto* values = qobject_cast<QValueAxis*>(
       chart->axes(spec.kind == ChartSpec::Kind::horizontalBars ? Qt::Horizontal : Qt::Vertical).value(0));
   if (!categories || !values || categories->count() != spec.categories.size()) return false;
+  if (values->isReverse() != (spec.rightToLeft && spec.kind == ChartSpec::Kind::horizontalBars)) return false;
   const auto sets = series->barSets();
   for (int i = 0; i < sets.size(); ++i) {
     const ChartSeries& s = spec.series[std::size_t(i)];
@@ -147,8 +148,12 @@ class ChartsModule final : public IChartsModule {
     auto* values = new QValueAxis;
     values->setTitleText(spec.valueTitle);
     const bool horizontal = spec.kind == ChartSpec::Kind::horizontalBars;
-    chart->addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    // Qt Charts does not mirror a plot: right to left, the side axis stands on the right and values
+    // along the bottom run from the right (the spec lists days from the right already).
+    const Qt::Alignment side = spec.rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    chart->addAxis(categories, horizontal ? side : Qt::AlignBottom);
+    chart->addAxis(values, horizontal ? Qt::AlignBottom : side);
+    values->setReverse(horizontal && spec.rightToLeft);
     series->attachAxis(categories);
     series->attachAxis(values);
     styleValues(values, spec, top);

@@ -215,6 +215,12 @@ void YourWeekView::fill(Card& card, const YourWeekViewModel::Section& section) {
     spec.categories = section.categories;
     for (const auto& series : section.series)
       spec.series.push_back({series.name, seriesColor(section.kind, series.role), series.values});
+    spec.rightToLeft = layoutDirection() == Qt::RightToLeft;
+    // Right to left, the days and hours run from the right.
+    if (spec.rightToLeft && !section.horizontal) {
+      std::reverse(spec.categories.begin(), spec.categories.end());
+      for (ChartSeries& series : spec.series) std::reverse(series.values.begin(), series.values.end());
+    }
     spec.valueTitle = section.valueTitle;
     spec.valueAxis = section.valueAxis;
     spec.top = section.kind == Kind::posture ? 100 : 0;
