@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/translations}
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-languages=(de fr es)
+languages=(de fr es it pt_BR nl pl ru uk tr zh_CN ja ar)
 sources=()
 for dir in "$root"/src/*/; do
   case "$(basename "$dir")" in

@@ -184,6 +184,16 @@
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionRowView</name>
+    <message numerus="yes">
+        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entry of this session is longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove it.</numerusform>
+            <numerusform>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>norv::ui::CoreTexts</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -197,16 +207,6 @@
         <translation>
             <numerusform>%n hour</numerusform>
             <numerusform>%n hours</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionRowView</name>
-    <message numerus="yes">
-        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
-        <translation>
-            <numerusform>%n entry of this session is longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove it.</numerusform>
-            <numerusform>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</numerusform>
         </translation>
     </message>
 </context>

@@ -57,7 +57,17 @@ int main(int argc, char** argv) {
 
   // On a Wayland session the panel and the overlays keep their place only through Xwayland.
   const std::optional<std::string> platform = norv::ui::choosePlatformBeforeQtStarts();
+  // Qt's GTK platform theme (GNOME's) starts GTK inside the QApplication, and GTK's own
+  // accessibility bridge would register a second, empty "norv" on the accessibility bus beside
+  // Qt's. GTK reads NO_AT_BRIDGE as it starts; the programs Norv starts later get it as it was.
+  const bool atBridgeWasSet = qEnvironmentVariableIsSet("NO_AT_BRIDGE");
+  const QByteArray atBridge = qgetenv("NO_AT_BRIDGE");
+  qputenv("NO_AT_BRIDGE", "1");
   QApplication application(argc, argv);
+  if (atBridgeWasSet)
+    qputenv("NO_AT_BRIDGE", atBridge);
+  else
+    qunsetenv("NO_AT_BRIDGE");
   if (platform)
     qCInfo(lcNorvApp,
            "Wayland session: running through Xwayland (QT_QPA_PLATFORM=%s) so the countdown panel and "

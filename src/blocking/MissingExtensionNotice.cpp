@@ -17,7 +17,7 @@ QCoro::Task<> tell(shell::UserNotifications& notifications, QString browser, pid
                    std::shared_ptr<MissingExtensionNotice::Told> told, MissingExtensionNotice::Told::key_type key) {
   try {
     co_await notifications.sendUserNotification(
-        //: %1 is a browser's name, such as "Firefox ESR".
+        //: %1 is a browser's name, such as "Firefox".
         QCoreApplication::translate("norv::blocking::MissingExtensionNotice", "Norv cannot block websites in %1")
             .arg(browser),
         MissingExtensionNotice::advice(browser.toStdString()));
@@ -39,7 +39,7 @@ MissingExtensionNotice::MissingExtensionNotice(ports::IBrowserExtensionCheck& ch
     : check_(check), notifications_(notifications), timers_(timers) {}
 
 QString MissingExtensionNotice::advice(const std::string& browser) {
-  //: %1 is a browser's name, such as "Firefox ESR".
+  //: %1 is a browser's name, such as "Firefox".
   return QCoreApplication::translate("norv::blocking::MissingExtensionNotice",
                                      "%1 is running without Norv's extension: quit and reopen %1 so Norv can block "
                                      "websites in it.")

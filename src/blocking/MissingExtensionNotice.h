@@ -47,7 +47,7 @@ class MissingExtensionNotice {
   // Website blocking ended: no later look.
   void blockingStopped();
 
-  // What the user does about `browser` ("Firefox ESR"), in one sentence.
+  // What the user does about `browser` ("Firefox"), in one sentence.
   static QString advice(const std::string& browser);
 
  private:

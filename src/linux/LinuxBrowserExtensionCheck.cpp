@@ -27,18 +27,16 @@ constexpr std::size_t kMaxProcFile = 4096;
 // started through a wrapper or two.
 constexpr int kMaxHostDepth = 8;
 
-// The main programs of the supported browsers, where their packages install them.
+// The main programs of the supported browsers, where their packages install them. Each is named as
+// its extension introduces itself, so a pane that names a browser by either says one name.
 struct BrowserProgram {
   const char* path;  // below the system root
   std::string_view userName;
 };
 constexpr BrowserProgram kBrowserPrograms[] = {
-    {"usr/lib/firefox-esr/firefox-esr", "Firefox ESR"},
-    {"usr/lib/firefox/firefox", "Firefox"},
-    {"usr/lib/firefox/firefox-bin", "Firefox"},
-    {"opt/firefox/firefox", "Firefox"},
-    {"opt/firefox/firefox-bin", "Firefox"},
-    {"usr/lib/chromium/chromium", "Chromium"},
+    {"usr/lib/firefox-esr/firefox-esr", "Firefox"}, {"usr/lib/firefox/firefox", "Firefox"},
+    {"usr/lib/firefox/firefox-bin", "Firefox"},     {"opt/firefox/firefox", "Firefox"},
+    {"opt/firefox/firefox-bin", "Firefox"},         {"usr/lib/chromium/chromium", "Chromium"},
 };
 
 struct BrowserProcess {

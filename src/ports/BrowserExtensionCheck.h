@@ -15,7 +15,7 @@ struct BrowserWithoutExtension {
   pid_t pid = 0;
   // When it started, in the kernel's clock ticks since boot: with the pid, one process for good.
   std::uint64_t startTicks = 0;
-  // As the user knows it: "Firefox ESR", "Chromium".
+  // As the user knows it: "Firefox", "Chromium".
   std::string name;
 
   bool operator==(const BrowserWithoutExtension&) const = default;

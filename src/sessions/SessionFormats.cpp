@@ -66,6 +66,21 @@ QString deleteConfirmationMessage(const std::string& name) {
       .arg(QString::fromStdString(name));
 }
 
+QString durationText(std::int64_t seconds) {
+  const QLocale locale;
+  const std::int64_t hours = seconds / 3600;
+  const std::int64_t minutes = (seconds % 3600) / 60;
+  //: A session's length, short: hours and minutes.
+  if (hours > 0 && minutes > 0)
+    return QCoreApplication::translate("norv::sessions::SessionFormats", "%1 h %2 min")
+        .arg(locale.toString(hours), locale.toString(minutes));
+  //: A session's length in whole hours, short.
+  if (hours > 0)
+    return QCoreApplication::translate("norv::sessions::SessionFormats", "%1 h").arg(locale.toString(hours));
+  //: A session's length under an hour, short.
+  return QCoreApplication::translate("norv::sessions::SessionFormats", "%1 min").arg(locale.toString(minutes));
+}
+
 QString shortTimeFormat() {
   QString format = QLocale().timeFormat(QLocale::ShortFormat);
   static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));

@@ -32,6 +32,9 @@ double progressFraction(double remaining, std::int64_t totalDurationInSeconds);
 
 QString deleteConfirmationMessage(const std::string& name);
 
+// A session's length on its card, short, in the user's language and digits: "25 min", "1 h", "1 h 30 min".
+QString durationText(std::int64_t durationInSeconds);
+
 // The locale's short time, to the minute ("HH:mm", "h:mm AP"): schedule times have no seconds.
 QString shortTimeFormat();
 

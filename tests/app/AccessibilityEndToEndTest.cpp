@@ -8,8 +8,13 @@
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "core/domain/Settings.h"
+#include "core/storage/Constants.h"
+#include "core/storage/DiskStorage.h"
+#include "core/storage/SettingsRepository.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/NorvAppUnderTest.h"
 #include "tests/support/XTestKeyboard.h"
@@ -110,6 +115,24 @@ class AccessibilityBus {
     return std::nullopt;
   }
 
+  // Every application root the program `pid` serves on the accessibility bus, one per connection:
+  // what a screen reader finds of it, registered or about to be.
+  QList<Node> applicationsOf(qint64 pid) {
+    QList<Node> found;
+    const QDBusMessage reply =
+        call({"org.freedesktop.DBus", "/org/freedesktop/DBus"}, "org.freedesktop.DBus", "ListNames");
+    if (reply.arguments().isEmpty()) return found;
+    for (const QString& name : reply.arguments().first().toStringList()) {
+      if (!name.startsWith(u':')) continue;
+      const QDBusMessage owner = call({"org.freedesktop.DBus", "/org/freedesktop/DBus"}, "org.freedesktop.DBus",
+                                      "GetConnectionUnixProcessID", {name});
+      if (owner.arguments().isEmpty() || owner.arguments().first().toUInt() != quint64(pid)) continue;
+      const Node root{name, "/org/a11y/atspi/accessible/root"};
+      if (role(root) == "application") found.append(root);
+    }
+    return found;
+  }
+
   QList<Node> children(const Node& node) {
     const QDBusMessage reply = call(node, "org.a11y.atspi.Accessible", "GetChildren");
     QList<Node> found;
@@ -132,6 +155,13 @@ class AccessibilityBus {
   QString name(const Node& node) {
     const QDBusMessage reply = call(node, "org.freedesktop.DBus.Properties", "Get",
                                     {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
+    if (reply.arguments().isEmpty()) return {};
+    return reply.arguments().first().value<QDBusVariant>().variant().toString();
+  }
+
+  QString description(const Node& node) {
+    const QDBusMessage reply = call(node, "org.freedesktop.DBus.Properties", "Get",
+                                    {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Description")});
     if (reply.arguments().isEmpty()) return {};
     return reply.arguments().first().value<QDBusVariant>().variant().toString();
   }
@@ -203,6 +233,9 @@ QStringList faults(AccessibilityBus& bus, const Seen& seen) {
   if (kToggles.contains(seen.role) && enabled && !has(seen.states, kCheckable) && !has(seen.states, kChecked) &&
       !bus.actions(seen.node).contains("toggle"))
     found << "toggle without a checked state: " + what;
+  // Qt's bridge gives no value of a drop-down list on Linux but its description: its item.
+  if (seen.role == "combo box" && bus.description(seen.node).trimmed().isEmpty())
+    found << "drop-down list whose item a screen reader cannot read: " + what;
   if (seen.role == "push button" && enabled) {
     const QStringList actions = bus.actions(seen.node);
     if (!actions.contains("press") && !actions.contains("click"))
@@ -231,11 +264,17 @@ class AccessibilityEndToEnd : public norv::test::NorvAppUnderTest {
     // The app's bridge talks to the accessibility bus even with no screen reader running.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     qputenv("QT_ACCESSIBILITY", "1");
+    // Qt's GTK platform theme, as on GNOME: it brings GTK, and with it GTK's own bridge. Never the
+    // person's dconf database.
+    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+    qputenv("GSETTINGS_BACKEND", "memory");
     ASSERT_TRUE(a11y.connect()) << "no accessibility bus";
   }
   void TearDown() override {
     qunsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     qunsetenv("QT_ACCESSIBILITY");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("GSETTINGS_BACKEND");
   }
 
   // The showing window of `app` named `title`, once the app shows it.
@@ -270,6 +309,14 @@ class AccessibilityEndToEnd : public norv::test::NorvAppUnderTest {
 };
 
 TEST_F(AccessibilityEndToEnd, FirstRunWindowsNameEveryControlAndEveryPaneIsReachedByKeys) {
+  // The blocking features on, so their panes show all their controls (the website categories among
+  // them); none that would start a break, a camera or a shutdown while the test walks.
+  norv::core::Settings settings = norv::core::Settings::defaults();
+  settings.websiteBlockerSettings.isEnabled = true;
+  settings.websiteAllowanceSettings.isEnabled = true;
+  settings.blockedApplicationsSettings.isEnabled = true;
+  norv::core::DiskStorage disk;
+  norv::core::SettingsRepository(disk, norv::core::Constants::settingsFile(home)).save(settings);
   startHost();
   QProcess& app = launch(home, home / "daemon.sock");
 
@@ -277,22 +324,25 @@ TEST_F(AccessibilityEndToEnd, FirstRunWindowsNameEveryControlAndEveryPaneIsReach
   const auto onboarding = window(app, "Welcome to Norv");
   ASSERT_TRUE(onboarding) << logs[&app].toStdString();
   expectNoFaults(*onboarding);
+  // The page dots read as the page shown.
+  EXPECT_TRUE(eventually([&] { return find(*onboarding, "label", "Page 1 of 3").has_value(); }))
+      << "the onboarding's dots say no page";
 
   // The settings window, as a second launch brings it up.
   QProcess& second = launch(home, home / "daemon.sock");
   ASSERT_TRUE(waitForExit(second)) << logs[&second].toStdString();
-  const auto settings = window(app, "Norv Settings");
-  ASSERT_TRUE(settings) << logs[&app].toStdString();
+  const auto settingsWindow = window(app, "Norv Settings");
+  ASSERT_TRUE(settingsWindow) << logs[&app].toStdString();
 
   QList<Seen> tabs;
-  for (const Seen& seen : showingTree(a11y, *settings))
+  for (const Seen& seen : showingTree(a11y, *settingsWindow))
     if (seen.role == "page tab") tabs.append(seen);
   ASSERT_GE(tabs.size(), 2) << "no sections in the settings window";
 
   // Tab reaches the list of sections: keys alone from here on. Each key is waited for, so that a
   // slow app takes no more keys than a quick one.
   auto focused = [&]() -> std::optional<Seen> {
-    for (const Seen& seen : showingTree(a11y, *settings))
+    for (const Seen& seen : showingTree(a11y, *settingsWindow))
       if (has(seen.states, kFocused)) return seen;
     return std::nullopt;
   };
@@ -326,10 +376,37 @@ TEST_F(AccessibilityEndToEnd, FirstRunWindowsNameEveryControlAndEveryPaneIsReach
     EXPECT_TRUE(selected) << "no key reaches the pane " << tab.name.toStdString();
     if (!selected) continue;
     // The pane shows under its title.
-    EXPECT_TRUE(eventually([&] { return find(*settings, "label", tab.name).has_value(); })) << tab.name.toStdString();
+    EXPECT_TRUE(eventually([&] { return find(*settingsWindow, "label", tab.name).has_value(); }))
+        << tab.name.toStdString();
     SCOPED_TRACE(tab.name.toStdString());
-    expectNoFaults(*settings);
+    expectNoFaults(*settingsWindow);
+    // The website categories are check boxes a screen reader reaches and reads by name.
+    if (tab.name == "Website blocking") {
+      for (const char* category : {"Block all websites", "Streaming websites", "Social networks", "News websites"})
+        EXPECT_TRUE(find(*settingsWindow, "check box", category).has_value()) << category;
+    }
   }
+}
+
+// GNOME's Qt platform theme loads GTK into the app; GTK's own accessibility bridge would register a
+// second, empty application beside Qt's, and log an assertion when asked for it. A screen reader lists
+// one application, Norv, and the theme still runs.
+TEST_F(AccessibilityEndToEnd, OneApplicationNamedNorvWithTheGtkTheme) {
+  startHost();
+  QProcess& app = launch(home, home / "daemon.sock");
+  // GTK starts, and would register its application, before Qt's bridge registers Norv.
+  QStringList names;
+  ASSERT_TRUE(eventually([&] {
+    names.clear();
+    for (const Node& application : a11y.applicationsOf(app.processId())) names << a11y.name(application);
+    return names.contains("Norv");
+  })) << logs[&app].toStdString();
+  EXPECT_EQ(names, QStringList{"Norv"});
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(maps.readAll().contains("libgtk-3")) << "the GTK platform theme is not loaded: nothing to check";
+  ASSERT_TRUE(window(app, "Welcome to Norv")) << logs[&app].toStdString();
+  EXPECT_FALSE(logs[&app].contains("ATK_IS_COMPONENT")) << logs[&app].toStdString();
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ TEST_F(Composition, BlockingInForceTellsWhichBrowsersRunWithoutTheExtension) {
 
   launch();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !server.shown.empty(); }));
-  EXPECT_EQ(summaries(), QStringList{"Norv cannot block websites in Firefox ESR"});
+  EXPECT_EQ(summaries(), QStringList{"Norv cannot block websites in Firefox"});
   std::optional<std::size_t> named;
   d().browserExtensionCheck.browsersWithoutExtension([&named](auto found) { named = found.size(); });
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return named.has_value(); }));

@@ -1,22 +1,32 @@
-// The screens on a 1366 x 768 screen with larger text, as a desktop asks for it:
+// The screens on a 1366 x 768 screen, at the usual text size and larger, as a desktop asks for it:
 //
 //   large_text_shots --font-dpi 120 --desktop-points 11      GNOME's "Large text" (a scale of 1.25)
 //   large_text_shots --font-dpi 96 --desktop-points 13.75    the same through the desktop's font size
 //
 //   large_text_shots ... --language pseudo                  the pseudo-language, 40 % longer
-//   large_text_shots --font-dpi 96 --desktop-points 11 --language de   German at the usual size
+//   large_text_shots ... --language ja                      a catalogue's language, in its locale
 //   large_text_shots ... -reverse                           right to left (Qt's own option)
 //
 // Qt reads the font DPI before the application starts, so each look is a run of its own.
-// Every window fits the screen, no label's text is cut, every button outside a scrolling
-// area lies on the screen; the pictures land in the test-output folder, light and dark.
+// Every window fits the screen, no label's text is cut, every button outside a scrolling area lies
+// on the screen, and at the usual size no onboarding slide scrolls; the settings panes hold names in
+// both directions of writing (English and Arabic), so each shows text of the other direction too.
+// The pictures land in the test-output folder, light and dark.
 
 #include "app/root/Translations.h"
+#include "breaks/BreakOverlayViewModel.h"
+#include "breaks/BreakReminderViewModel.h"
+#include "breaks/views/BreakOverlayView.h"
+#include "breaks/views/BreakReminderView.h"
+#include "breaks/views/BreaksSettingsView.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
 #include "onboarding/views/OnboardingView.h"
 #include "onboarding/views/OnboardingWindowController.h"
 #include "onboarding/views/SessionCells.h"
+#include "posture/IPostureAvailability.h"
+#include "posture/PostureMonitoringVideoProcessing.h"
+#include "posture/views/PostureMonitoringSettingsView.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
 #include "sessions/views/SessionFormView.h"
@@ -24,8 +34,13 @@
 #include "settings/views/SettingsView.h"
 #include "settings/views/SettingsWindowController.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
+#include "tests/app/support/WhatIsCut.h"
 #include "tests/onboarding/support/OnboardingFakes.h"
 #include "tests/settings/support/SettingsWindowFixture.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeBreakScheduler.h"
+#include "tests/support/FakeCameraRig.h"
+#include "tests/support/FakeExerciseChain.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -34,19 +49,20 @@
 #include "ui/layout/ScreenGeometry.h"
 #include "ui/layout/WindowPlacement.h"
 #include "ui/panel/CountdownPanel.h"
+#include "vision/IPostureChain.h"
+#include "vision/views/WorkoutDemoView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -54,92 +70,13 @@ namespace norv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::screenArea;
+using test::whatIsCut;
 using ui::Appearance;
 
-std::string g_look;      // "dpi120" or "font13.75pt": part of each picture's name
-std::string g_language;  // "de", "pseudo", or empty for English
-
-QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-bool insideScrollArea(const QWidget* widget, const QWidget* window) {
-  for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
-    if (qobject_cast<const QScrollArea*>(w)) return true;
-  return false;
-}
-
-std::string describe(const QWidget* widget) {
-  std::string text = widget->metaObject()->className();
-  if (const auto* label = qobject_cast<const QLabel*>(widget)) text += " \"" + label->text().toStdString() + "\"";
-  if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-    text += " \"" + button->text().toStdString() + "\"";
-  return text;
-}
-
-// Whether some of `widget` lies outside a widget around it that clips it (up to the window, or
-// to the content of the scrolling area it is in: scrolling shows the rest).
-bool clippedByAnAncestor(const QWidget* widget, const QWidget* window) {
-  QRect area(QPoint(0, 0), widget->size());
-  for (const QWidget* w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
-    const QWidget* parent = w->parentWidget();
-    if (parent->parentWidget() && qobject_cast<const QScrollArea*>(parent->parentWidget()) &&
-        parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
-      return false;
-    area = area.translated(w->pos());
-    if (!QRect(QPoint(0, 0), parent->size()).contains(area)) return true;
-  }
-  return false;
-}
-
-// Whether some of `widget` lies outside the mask of a widget around it, or of its own: a mask cuts
-// what it leaves out, whatever the widget's size (the countdown panel's rounded ends).
-bool cutByAMask(const QWidget* widget, const QWidget* window) {
-  for (const QWidget* w = widget;; w = w->parentWidget()) {
-    const QRegion mask = w->mask();
-    if (!mask.isEmpty() && !(QRegion(QRect(widget->mapTo(w, QPoint(0, 0)), widget->size())) - mask).isEmpty())
-      return true;
-    if (w == window || !w->parentWidget()) return false;
-  }
-}
-
-// What is cut on `window`: labels whose text needs more room than they have or that run out of
-// a widget around them or past its shape, buttons off the screen (outside a scrolling area), and
-// the window itself when larger than the screen.
-std::string whatIsCut(QWidget& window) {
-  std::string cut;
-  const QRect screen = screenArea();
-  // A titled window leaves room above it for the title bar the desktop draws.
-  const bool titled = !(window.windowFlags() & Qt::FramelessWindowHint);
-  if (window.width() > screen.width() || window.height() + (titled ? ui::kTitleBarAllowance : 0) > screen.height())
-    cut += "the window (" + std::to_string(window.width()) + "x" + std::to_string(window.height()) + "); ";
-  for (QLabel* label : window.findChildren<QLabel*>()) {
-    // A label squeezed to nothing draws nothing here (the onboarding's moving previews draw a copy).
-    if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->width() <= 0 || label->height() <= 0)
-      continue;
-    const QSize hint = label->sizeHint();
-    const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                        : hint.width() <= label->width() && hint.height() <= label->height();
-    if (!fits)
-      cut += describe(label) + " needs " + std::to_string(hint.width()) + "x" +
-             std::to_string(label->wordWrap() ? label->heightForWidth(label->width()) : hint.height()) + ", has " +
-             std::to_string(label->width()) + "x" + std::to_string(label->height()) + "; ";
-    else if (clippedByAnAncestor(label, &window))
-      cut += describe(label) + " runs out of the widget around it; ";
-    else if (cutByAMask(label, &window))
-      cut += describe(label) + " runs past the shape the widget around it is cut to; ";
-  }
-  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-    if (!button->isVisibleTo(&window) || insideScrollArea(button, &window)) continue;
-    const QRect onScreen(button->mapTo(&window, QPoint(0, 0)) + window.geometry().topLeft(), button->size());
-    if (!screen.contains(onScreen)) cut += describe(button) + " off the screen; ";
-    // A row too narrow for its controls lays them over each other.
-    for (const QWidget* sibling : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (sibling != button && sibling->isVisibleTo(&window) && !sibling->isWindow() &&
-          qobject_cast<const QAbstractButton*>(sibling) == nullptr &&
-          sibling->geometry().intersects(button->geometry()))
-        cut += describe(button) + " over " + describe(sibling) + "; ";
-  }
-  return cut;
-}
+std::string g_look;        // "dpi120" or "font13.75pt": part of each picture's name
+std::string g_language;    // a catalogue's language ("de", "zh_CN"), "pseudo", or empty for English
+bool g_usualSize = false;  // font DPI 96 at the desktop's usual 11 pt
 
 // Layouts inside scrolling areas settle over a few turns, each posting the next request; a pane
 // added to a shown window is shown on a later turn.
@@ -161,17 +98,17 @@ QWidget* showSettingsWindow(settings::SettingsWindowController& controller) {
 struct LargeText : ::testing::TestWithParam<Appearance> {
   test::KitAppearance kit{GetParam()};
   std::string name(const std::string& what) const {
-    const std::string look = g_language == "de"       ? "german_"
+    const std::string look = g_language.empty()       ? "large_text_" + g_look + "_"
                              : g_language == "pseudo" ? "large_text_" + g_look + "_pseudo_"
-                                                      : "large_text_" + g_look + "_";
+                                                      : "language_" + g_language + "_" + g_look + "_";
     const std::string direction = QGuiApplication::isRightToLeft() ? "rtl_" : "";
     return look + direction + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
   }
-  void look(QWidget& window, const std::string& what) {
+  void look(QWidget& window, const std::string& what, const QWidget* overlaid = nullptr) {
     settle();
     if (window.layout()) window.layout()->activate();
     test::renderWindowToPng(window, name(what), ui::backgroundColor());
-    EXPECT_EQ(whatIsCut(window), "") << what;
+    EXPECT_EQ(whatIsCut(window, overlaid), "") << what;
   }
 };
 
@@ -188,6 +125,14 @@ TEST_P(LargeText, OnboardingSlidesFitTheScreen) {
     if (i > 0) QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
     clock.advance(2s);  // the strip and the entrance animations settle
     look(window, std::string("onboarding_") + slides[i]);
+    // At the usual size every slide shows whole: no scroll bar, nothing past the fold.
+    if (g_usualSize) {
+      QWidget* slide = controller.pager()->slides()[i];
+      auto* page = qobject_cast<QScrollArea*>(slide->parentWidget()->parentWidget());
+      ASSERT_NE(page, nullptr);
+      EXPECT_LE(slide->height(), page->viewport()->height())
+          << slides[i] << " scrolls: " << slide->height() << " px in " << page->viewport()->height();
+    }
     // Back leads and Next trails, whichever way the text runs.
     auto* back = controller.pager()->backButton();
     if (back->isVisible()) {
@@ -201,8 +146,36 @@ TEST_P(LargeText, OnboardingSlidesFitTheScreen) {
       EXPECT_TRUE(row->isDescriptionShown()) << row->descriptionLabel()->text().toStdString();
 }
 
+// Entries of both directions of writing: English names in an Arabic window, Arabic ones in the others.
+void addNamesOfBothDirections(test::PaneFakes& fakes) {
+  fakes.store.update([](core::Settings& s) {
+    s.websiteBlockerSettings.isEnabled = true;
+    s.websiteBlockerSettings.domainsToBlock.emplace_back(core::Uuid::random(), "youtube.com");
+    s.websiteBlockerSettings.domainsToBlock.emplace_back(core::Uuid::random(), "مثال.مصر");
+    s.blockedApplicationsSettings.isEnabled = true;
+    s.blockedApplicationsSettings.blockedApps.emplace_back(core::Uuid::random(), "Steam", "steam");
+    for (const char* name : {"Writing", "كتابة التقرير"}) {
+      auto session = core::DeepWorkSession::makeDefault();
+      session.name = name;
+      session.durationInSeconds = 5400;
+      session.breakSettings.isEnabled = true;
+      s.deepWorkSessions.push_back(session);
+    }
+  });
+}
+
+// The "Your week" pane of `window` once its week is read (a month of history, on the store's thread).
+history::YourWeekView* shownWeek(QWidget& window) {
+  auto* pane = window.findChild<history::YourWeekView*>();
+  auto* model = pane ? pane->findChild<history::YourWeekViewModel*>() : nullptr;
+  if (!model || !test::eventuallyProcessingEvents([&] { return !model->isLoading() && model->week().hasAnything(); }))
+    return nullptr;
+  return pane;
+}
+
 TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   test::PaneFakes fakes;
+  addNamesOfBothDirections(fakes);
   settings::SettingsPanes panes(fakes.services());
   settings::SettingsWindowController controller(
       fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
@@ -216,6 +189,9 @@ TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   EXPECT_EQ(sidebarOnTheRight, QGuiApplication::isRightToLeft());
   for (const settings::TabType tab : settings::kAllTabs) {
     view->select(tab);
+    if (tab == settings::TabType::yourWeek) {
+      ASSERT_NE(shownWeek(*window), nullptr);
+    }
     look(*window, "settings_" + std::to_string(static_cast<int>(tab)));
   }
 
@@ -226,6 +202,94 @@ TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   ASSERT_NE(sessions->sheet(), nullptr);
   look(*sessions->sheet(), "session_form");
   sessions->sheet()->reject();
+}
+
+// The week as plots and as tables: the window as it opens, and every section at once as scrolling
+// shows them; no label, legend or axis shortened.
+TEST_P(LargeText, YourWeekShowsEverySectionWhole) {
+  test::PaneFakes fakes;
+  settings::SettingsPanes panes(fakes.services());
+  settings::SettingsWindowController controller(
+      fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  QWidget* window = showSettingsWindow(controller);
+  ASSERT_NE(window, nullptr);
+  window->findChild<settings::SettingsView*>()->select(settings::TabType::yourWeek);
+  history::YourWeekView* pane = shownWeek(*window);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane->cards().front().chart, nullptr) << "the charts module did not load";
+  auto* scroll = pane->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (const bool tables : {false, true}) {
+    const std::string what = tables ? "your_week_tables" : "your_week_plots";
+    pane->showTables(tables);
+    look(*window, what);
+    QWidget& content = *scroll->widget();
+    QImage all(content.size(), QImage::Format_ARGB32);
+    all.fill(ui::backgroundColor());
+    content.render(&all, QPoint(), QRegion(), QWidget::DrawChildren);
+    test::saveForReview(all, QString::fromStdString(name(what + "_all_sections")));
+  }
+}
+
+// The notes that show only in some situations: the breaks pane where the desktop cannot tell a
+// film, and each reason the posture pane gives when the camera's picture keeps posture from being
+// scored.
+TEST_P(LargeText, SituationalNotesFitTheirPanes) {
+  struct Reason : posture::IPostureAvailability {
+    QString advice;
+    QString postureUnavailableReason() const override { return {}; }
+    QString postureFramingAdvice() const override { return advice; }
+  } reason;
+  test::PaneFakes fakes;
+  fakes.timer.tellsFilms = false;
+  fakes.state.editSettings([](core::Settings& s) {
+    s.breakSettings.isEnabled = true;
+    s.postureMonitoringSettings.isEnabled = true;
+    s.postureMonitoringSettings.mode = core::PostureMonitoringMode::medium;
+  });
+  auto services = fakes.services();
+  services.postureAvailability = &reason;
+  settings::SettingsPanes panes(services);
+  settings::SettingsWindowController controller(
+      fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  QWidget* window = showSettingsWindow(controller);
+  ASSERT_NE(window, nullptr);
+  auto* view = window->findChild<settings::SettingsView*>();
+
+  view->select(settings::TabType::breaks);
+  settle();
+  auto* breaksPane = window->findChild<breaks::BreaksSettingsView*>();
+  ASSERT_NE(breaksPane, nullptr);
+  ASSERT_TRUE(breaksPane->filmsUntold()->isVisibleTo(window));
+  look(*window, "settings_breaks_films_untold");
+
+  using posture::PostureMonitoringVideoProcessing;
+  using vision::PostureFraming;
+  const struct {
+    const char* name;
+    QString advice;
+  } reasons[] = {
+      {"camera_busy", PostureMonitoringVideoProcessing::cameraBusyAdvice()},
+      {"shoulders_out_of_view", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::shouldersOutOfView)},
+      {"camera_moved", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::cameraMoved)},
+      {"not_calibrated", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::notCalibrated)},
+      {"off_to_one_side", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::offToOneSide)},
+      {"camera_to_the_side", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::cameraToTheSide)},
+      {"too_dark", PostureMonitoringVideoProcessing::adviceFor(PostureFraming::tooDark)},
+  };
+  view->select(settings::TabType::postureMonitoring);
+  settle();
+  auto* posturePane = window->findChild<posture::PostureMonitoringSettingsView*>();
+  ASSERT_NE(posturePane, nullptr);
+  for (const auto& shown : reasons) {
+    SCOPED_TRACE(shown.name);
+    ASSERT_FALSE(shown.advice.isEmpty());
+    reason.advice = shown.advice;
+    emit reason.postureAvailabilityChanged();
+    ASSERT_EQ(posturePane->framingNote()->text(), shown.advice);
+    ASSERT_TRUE(posturePane->framingNote()->isVisibleTo(window));
+    look(*window, std::string("settings_posture_reason_") + shown.name);
+  }
 }
 
 TEST_P(LargeText, CountdownPanelShowsItsWholeText) {
@@ -240,74 +304,58 @@ TEST_P(LargeText, CountdownPanelShowsItsWholeText) {
   look(*panel.panel(), "countdown_panel");
 }
 
-QStringList labelTexts(const QWidget& root) {
-  QStringList texts;
-  for (const QLabel* label : root.findChildren<QLabel*>())
-    if (label->isVisibleTo(&root)) texts << label->text();
-  return texts;
-}
+// A break as each mode shows it on a laptop's screen, the reminder card before it and the panel's
+// countdown of a normal break.
+TEST_P(LargeText, BreaksShowTheirWholeText) {
+  core::ManualClock clock;
+  test::FakeCameraRig rig;
+  breaks::ScreenLockState lockState{rig.systemState};
+  struct Case {
+    const char* name;
+    core::BreakMode mode;
+    bool camera;
+  } cases[] = {{"normal", core::BreakMode::normal, false},
+               {"afk", core::BreakMode::afk, true},
+               {"exercise", core::BreakMode::exercise, true},
+               {"exercise_no_camera", core::BreakMode::exercise, false},
+               {"eye_relief", core::BreakMode::eyeReliever, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::BreakSettings settings;
+    settings.mode = c.mode;
+    settings.breakDurationInSeconds = 1200;
+    settings.numberOfRepetitionsNeeded = 12;
+    breaks::BreakOverlayViewModel model(settings, {rig.client, lockState, clock, clock},
+                                        std::make_unique<test::FakeExerciseChain>());
+    if (c.camera) rig.client.start();
+    model.startBreak();
+    if (c.mode == core::BreakMode::afk) model.handleFace(true);
+    breaks::BreakOverlayView view(model, clock, [](QWidget* parent) { return new vision::WorkoutDemoView(parent); });
+    view.setWindowFlag(Qt::FramelessWindowHint);
+    view.resize(screenArea().size());
+    view.show();
+    clock.advance(5s);  // the paused card's entrance
+    look(view, std::string("break_") + c.name);
+    rig.client.stop();
+  }
 
-// The German run writes times, weekdays and counts as German does: 24 hours, the week from Monday.
-TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
-  if (g_language != "de") GTEST_SKIP() << "a check of the German run";
-  EXPECT_EQ(ui::minutesText(1), QStringLiteral("1 Minute"));
-  EXPECT_EQ(ui::minutesText(5), QStringLiteral("5 Minuten"));
+  test::FakeBreakScheduler schedule;
+  shell::WindowManager windows;
+  breaks::BreakReminderViewModel reminder({windows, schedule, clock});
+  breaks::BreakReminderView card(reminder);
+  card.setWindowFlag(Qt::FramelessWindowHint);
+  card.show();
+  look(card, "break_reminder_card", card.closeButton());
 
-  test::PaneFakes fakes;
-  settings::SettingsPanes panes(fakes.services());
-  settings::SettingsWindowController controller(
-      fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
-  QWidget* window = showSettingsWindow(controller);
-  ASSERT_NE(window, nullptr);
-  auto* view = window->findChild<settings::SettingsView*>();
-
-  view->select(settings::TabType::curfew);
-  settle();
-  QStringList hours;
-  for (const QComboBox* box : window->findChildren<QComboBox*>())
-    if (box->isVisibleTo(window) && box->count() == 24)
-      for (int i = 0; i < box->count(); ++i) hours << box->itemText(i);
-  ASSERT_FALSE(hours.isEmpty()) << "the curfew's hour pickers";
-  EXPECT_TRUE(hours.contains(QStringLiteral("18")));
-  EXPECT_FALSE(hours.join(u' ').contains(QStringLiteral("PM")));
-
-  view->select(settings::TabType::deepWorkSessions);
-  auto* sessions = window->findChild<sessions::DeepWorkSessionsSettingsView*>();
-  ASSERT_NE(sessions, nullptr);
-  sessions->addButton()->click();
-  ASSERT_NE(sessions->sheet(), nullptr);
-  sessions::SessionFormView* form = sessions->sheet()->form();
-  auto& model = form->model();
-  model.edit([](sessions::SessionFormState& s) {
-    s.scheduleSettings.isEnabled = true;
-    s.durationMinutes = 1;
+  core::QtTimerFactory timers;
+  ui::QtScreenGeometryProvider screens(QStringLiteral("GNOME"));
+  ui::CountdownPanel panel(screens, [&] {
+    return new shell::RemainingTimeCountdownPanelView(shell::kBreakEndsIn, 20 * 60 - 12, 20 * 60, timers);
   });
-  model.setStartTime(18, 30);
-  model.setEndTime(21, 5);
-  settle();
-  EXPECT_TRUE(labelTexts(*form).contains(QStringLiteral("Minute")));
-  model.edit([](sessions::SessionFormState& s) { s.durationMinutes = 5; });
-  settle();
-  EXPECT_TRUE(labelTexts(*form).contains(QStringLiteral("Minuten")));
-
-  auto* start = form->findChild<QTimeEdit*>(QStringLiteral("start-time"));
-  auto* end = form->findChild<QTimeEdit*>(QStringLiteral("end-time"));
-  ASSERT_TRUE(start && end);
-  EXPECT_EQ(start->text(), QStringLiteral("18:30"));
-  EXPECT_EQ(end->text(), QStringLiteral("21:05"));
-
-  QStringList shortNames, fullNames;
-  for (const QAbstractButton* day : form->findChildren<QAbstractButton*>())
-    if (day->objectName().startsWith(QLatin1String("day-"))) {
-      shortNames << day->text();
-      fullNames << day->accessibleName();
-    }
-  // Short names as the locale data writes them ("Mo." here, "Mo" in some releases): Monday first.
-  QStringList shortStems;
-  for (const QString& name : shortNames) shortStems << name.left(2);
-  EXPECT_EQ(shortStems.join(u' '), QStringLiteral("Mo Di Mi Do Fr Sa So")) << shortNames.join(u' ').toStdString();
-  EXPECT_EQ(fullNames.join(u' '), QStringLiteral("Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag"));
-  sessions->sheet()->reject();
+  panel.setCanExpand(false);
+  panel.show();
+  ASSERT_NE(panel.panel(), nullptr);
+  look(*panel.panel(), "break_countdown_panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, LargeText, ::testing::Values(Appearance::Light, Appearance::Dark),
@@ -332,6 +380,7 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str(), 1);
   ::setenv("QT_FONT_DPI", dpi.c_str(), 1);
   norv::g_look = dpi == "96" ? "font" + QString::number(points).toStdString() + "pt" : "dpi" + dpi;
+  norv::g_usualSize = dpi == "96" && points == 11;
   QApplication app(argc, argv);
   // The desktop's font, as the platform theme hands it to Qt.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 1));
@@ -339,13 +388,19 @@ int main(int argc, char** argv) {
   desktop.setPointSizeF(points);
   QApplication::setFont(desktop);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  // The texts as the app loads them: English with its plural forms, German, or the pseudo-language.
-  const QLocale locale = norv::g_language == "de" ? QLocale(QLocale::German, QLocale::Germany)
-                                                  : QLocale(QLocale::English, QLocale::UnitedStates);
+  // The texts as the app loads them, in the language's own locale ("ar" is Egypt's, "ja" Japan's):
+  // English with its plural forms, a catalogue's language, or the pseudo-language.
+  const bool catalogueLanguage = !norv::g_language.empty() && norv::g_language != "pseudo";
+  const QLocale locale = catalogueLanguage ? QLocale(QString::fromStdString(norv::g_language))
+                                           : QLocale(QLocale::English, QLocale::UnitedStates);
   QLocale::setDefault(locale);
   norv::app::TranslationSources sources;
   sources.pseudo = norv::g_language == "pseudo";
   const auto translations = norv::app::Translations::install(locale, sources);
+  if (catalogueLanguage && translations->language() != QString::fromStdString(norv::g_language)) {
+    std::fprintf(stderr, "no catalogue for %s\n", norv::g_language.c_str());
+    return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

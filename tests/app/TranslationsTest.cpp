@@ -1,8 +1,10 @@
 // The app's catalogue and Qt's, chosen from the person's languages; the pseudo-language on request.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSet>
 
 #include "app/root/Translations.h"
@@ -23,6 +25,9 @@ TEST(Translations, TheFirstLanguageWithACatalogueWinsAndEnglishEndsTheSearch) {
       {"language of a region", {"de-DE"}, {"de"}, "de"},
       {"underscore form", {"de_AT"}, {"de"}, "de"},
       {"region's own catalogue first", {"pt-BR"}, {"pt", "pt_BR"}, "pt_BR"},
+      {"another region's is not taken", {"pt-PT", "pt"}, {"pt_BR"}, ""},
+      {"script and region", {"zh-Hans-CN"}, {"zh_CN"}, "zh_CN"},
+      {"Traditional Chinese reads no Simplified", {"zh-Hant-TW", "zh-TW", "zh-Hant", "zh"}, {"zh_CN"}, ""},
       {"second language when the first has none", {"it-IT", "fr-FR"}, {"de", "fr"}, "fr"},
       {"English first keeps English", {"en-US", "de-DE"}, {"de"}, ""},
       {"English after another", {"de-DE", "en-US"}, {"de"}, "de"},
@@ -42,7 +47,9 @@ TEST(Translations, TheFirstLanguageWithACatalogueWinsAndEnglishEndsTheSearch) {
 
 TEST(Translations, TheCompiledInCataloguesServeTheirLanguages) {
   const std::pair<const char*, QString> cases[] = {
-      {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_MX", "es"}, {"en_US", "en"}, {"it_IT", ""}};
+      {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_MX", "es"}, {"en_US", "en"}, {"it_IT", "it"}, {"pt_BR", "pt_BR"},
+      {"nl_BE", "nl"}, {"pl_PL", "pl"}, {"ru_RU", "ru"}, {"uk_UA", "uk"}, {"tr_TR", "tr"}, {"zh_CN", "zh_CN"},
+      {"ja_JP", "ja"}, {"ar_EG", "ar"}, {"ar_MA", "ar"}, {"pt_PT", ""},   {"zh_TW", ""},   {"ko_KR", ""}};
   for (const auto& [locale, expected] : cases) {
     const auto translations = Translations::install(QLocale(QString::fromLatin1(locale)), {});
     EXPECT_EQ(translations->language(), expected) << locale;
@@ -58,6 +65,24 @@ TEST(Translations, TheCompiledInCataloguesServeTheirLanguages) {
   TranslationSources pseudo;
   pseudo.pseudo = true;
   EXPECT_EQ(Translations::install(QLocale(QStringLiteral("de_DE")), pseudo)->language(), QStringLiteral("pseudo"));
+}
+
+// A right-to-left catalogue turns every window right to left by itself, without Qt's -reverse and
+// without Qt's own catalogue; the others leave the layout left to right.
+TEST(Translations, ARightToLeftCatalogueTurnsTheLayoutAndLeavesItAsItWas) {
+  TranslationSources appOnly;
+  appOnly.qtCatalogues = QFile::decodeName(test::makeTempDir("no-qt-catalogues").c_str());
+  ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  for (const char* locale :
+       {"de_DE", "it_IT", "pt_BR", "nl_NL", "pl_PL", "ru_RU", "uk_UA", "tr_TR", "zh_CN", "ja_JP", "ar_EG", "en_US"}) {
+    const auto translations = Translations::install(QLocale(QString::fromLatin1(locale)), appOnly);
+    ASSERT_FALSE(translations->language().isEmpty()) << locale;
+    const Qt::LayoutDirection expected =
+        translations->language() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    EXPECT_EQ(QGuiApplication::layoutDirection(), expected) << locale;
+    EXPECT_EQ(QApplication::isRightToLeft(), expected == Qt::RightToLeft) << locale;
+  }
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight) << "back once the Arabic catalogue left";
 }
 
 // A catalogue that translates every marked text: the pseudo-language, copied under another name.

@@ -77,7 +77,7 @@ TEST(BrowserExtensionCheck, NamesTheUsersMainBrowserProcessesThatRanLongEnoughWi
       {"Firefox ESR without the extension",
        {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"}},
        {},
-       {{100, "Firefox ESR"}}},
+       {{100, "Firefox"}}},
       {"Firefox ESR with it",
        {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"},
         {.pid = 150, .exe = kHost, .comm = "com.brindlelabs", .parent = 100}},
@@ -115,7 +115,7 @@ TEST(BrowserExtensionCheck, NamesTheUsersMainBrowserProcessesThatRanLongEnoughWi
       {"a host that is gone from the process table",
        {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"}},
        {150},
-       {{100, "Firefox ESR"}}},
+       {{100, "Firefox"}}},
       {"both without, Chromium's helpers and Firefox's content processes left out",
        {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"},
         {.pid = 101, .exe = kFirefoxEsr, .comm = "Isolated Web Co", .parent = 100},
@@ -124,12 +124,12 @@ TEST(BrowserExtensionCheck, NamesTheUsersMainBrowserProcessesThatRanLongEnoughWi
         {.pid = 201, .exe = kChromium, .comm = "chromium", .parent = 200},
         {.pid = 202, .exe = kChromium, .comm = "chromium", .parent = 201}},
        {},
-       {{100, "Firefox ESR"}, {200, "Chromium"}}},
+       {{100, "Firefox"}, {200, "Chromium"}}},
       {"two Firefox ESR profiles",
        {{.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"},
         {.pid = 300, .exe = kFirefoxEsr, .comm = "firefox-esr"}},
        {},
-       {{100, "Firefox ESR"}, {300, "Firefox ESR"}}},
+       {{100, "Firefox"}, {300, "Firefox"}}},
       {"a process that only calls itself firefox-esr (no program to read)",
        {{.pid = 100, .exe = "", .comm = "firefox-esr"}},
        {},
@@ -142,7 +142,7 @@ TEST(BrowserExtensionCheck, NamesTheUsersMainBrowserProcessesThatRanLongEnoughWi
       {"executable replaced by an upgrade",
        {{.pid = 100, .exe = std::string(kFirefoxEsr) + " (deleted)", .comm = "firefox-esr"}},
        {},
-       {{100, "Firefox ESR"}}},
+       {{100, "Firefox"}}},
       {"Mozilla's own Firefox",
        {{.pid = 100, .exe = "/opt/firefox/firefox", .comm = "firefox"}},
        {},
@@ -183,7 +183,7 @@ TEST(BrowserExtensionCheck, ALookPastItsBudgetNamesNobody) {
   Check check;
   for (pid_t pid = 1000; pid < 4000; ++pid) check.proc.add({.pid = pid, .exe = "/usr/bin/bash", .comm = "bash"});
   check.proc.add({.pid = 100, .exe = kFirefoxEsr, .comm = "firefox-esr"});
-  EXPECT_EQ(check.named(), (std::vector<Named>{{100, "Firefox ESR"}}));
+  EXPECT_EQ(check.named(), (std::vector<Named>{{100, "Firefox"}}));
 
   std::optional<std::vector<ports::BrowserWithoutExtension>> found;
   check.check.browsersWithoutExtension([&found](auto browsers) { found = std::move(browsers); });
@@ -211,7 +211,7 @@ struct Notice : ::testing::Test {
   shell::UserNotifications notifications{notifier, reports};
   MissingExtensionNotice notice{check, notifications, clock};
   const QString restartEsr =
-      "Firefox ESR is running without Norv's extension: quit and reopen Firefox ESR so Norv can block websites in it.";
+      "Firefox is running without Norv's extension: quit and reopen Firefox so Norv can block websites in it.";
   const QString restartChromium =
       "Chromium is running without Norv's extension: quit and reopen Chromium so Norv can block websites in it.";
 
@@ -252,8 +252,8 @@ TEST_F(Notice, TellsOncePerBrowserProcessNowAndOnceMoreHalfAMinuteLater) {
   notice.blockingStarted();
   settle();
   ASSERT_EQ(bodies(), std::vector<QString>{restartEsr}) << "Chromium has just started";
-  EXPECT_EQ(notifier.banners[0].title, "Norv cannot block websites in Firefox ESR");
-  EXPECT_TRUE(log.contains("Firefox ESR runs without Norv's extension (process 100): told the user to restart it"))
+  EXPECT_EQ(notifier.banners[0].title, "Norv cannot block websites in Firefox");
+  EXPECT_TRUE(log.contains("Firefox runs without Norv's extension (process 100): told the user to restart it"))
       << log.lines().join('\n').toStdString();
   notice.blockingStarted();
   settle();

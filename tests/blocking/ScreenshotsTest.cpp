@@ -96,7 +96,7 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
 // every entry; and of an entry longer than every browser keeps, from the file.
 TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   struct FirefoxWithout : ports::IBrowserExtensionCheck {
-    void browsersWithoutExtension(Reply done) override { done({{.pid = 100, .startTicks = 1, .name = "Firefox ESR"}}); }
+    void browsersWithoutExtension(Reply done) override { done({{.pid = 100, .startTicks = 1, .name = "Firefox"}}); }
   } check;
   test::FakeBrowserControl browsers;
   browsers.introduce({"Chromium"});

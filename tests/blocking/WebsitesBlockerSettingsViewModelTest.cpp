@@ -93,7 +93,7 @@ TEST_F(WebsitesPane, NamesEachBrowserRunningWithoutTheExtensionUntilItConnects) 
   proc.add({.pid = 100, .exe = kEsr, .comm = "firefox-esr"});
   proc.add({.pid = 300, .exe = kEsr, .comm = "firefox-esr"});
   const QString restartEsr =
-      "Firefox ESR is running without Norv's extension: quit and reopen Firefox ESR so Norv can block websites in it.";
+      "Firefox is running without Norv's extension: quit and reopen Firefox so Norv can block websites in it.";
   const QString restartChromium =
       "Chromium is running without Norv's extension: quit and reopen Chromium so Norv can block websites in it.";
   // The looks run on a worker: each has answered once the pool is idle and its answer was taken.

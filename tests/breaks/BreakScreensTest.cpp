@@ -265,8 +265,6 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
   expectDarkCardWithReadableText(camera, warning);
 }
 
-// The camera's picture and the demonstration start on one line, on a laptop's
-// screen as on a larger one; the clip shows at its own size, not blown up.
 // The count falls with each repetition; a user whose feet are out of view is asked to step back,
 // and the card reads whole with either text.
 TEST(ExerciseOverlay, TheCountFallsAndFeetOutOfViewAskToStepBack) {
@@ -284,8 +282,14 @@ TEST(ExerciseOverlay, TheCountFallsAndFeetOutOfViewAskToStepBack) {
   EXPECT_TRUE(view.fullBodyWarning()->isHidden());
 }
 
+// A laptop's 1366 x 768 screen with GNOME's "Large text" (a scale of 1.25): 1093 x 614 for the overlay.
+const QSize kLaptopWithLargeText(1093, 614);
+
+// The camera's picture and the demonstration start on one line, on a laptop's screen as on a larger
+// one; the clip shows at its own size, not blown up. On a 1366 x 768 screen with larger text the two
+// (1,126 px side by side) shrink alike, keeping their shapes, and the words under them read whole.
 TEST_P(BreakScreens, ExerciseCameraBoxBesideTheDemonstration) {
-  for (QSize size : {QSize(1440, 900), QSize(1366, 768)}) {
+  for (QSize size : {QSize(1440, 900), QSize(1366, 768), kLaptopWithLargeText}) {
     SCOPED_TRACE(size.width());
     auto on = model(BreakMode::exercise, 45);
     rig.client.start();
@@ -294,7 +298,7 @@ TEST_P(BreakScreens, ExerciseCameraBoxBesideTheDemonstration) {
         "break_overlay_exercise_camera_" + std::to_string(size.width()) + "x" + std::to_string(size.height());
     shoot(
         *on, base,
-        [this](BreakOverlayView& v) {
+        [this, size](BreakOverlayView& v) {
           showCameraPicture();
           auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
           ASSERT_NE(content, nullptr);
@@ -315,16 +319,27 @@ TEST_P(BreakScreens, ExerciseCameraBoxBesideTheDemonstration) {
                 return !qobject_cast<vision::WorkoutDemoView*>(content->demonstration())->currentFrame().isNull();
               },
               std::chrono::seconds(10)));
-          EXPECT_EQ(qobject_cast<vision::WorkoutDemoView*>(content->demonstration())->currentFrame().size(),
-                    content->demonstration()->size());
+          const QSize picture = content->cameraBox()->size(), clip = content->demonstration()->size();
+          if (size == kLaptopWithLargeText) {
+            EXPECT_EQ(v.size(), size) << "the overlay keeps the screen's size";
+            EXPECT_LT(content->scale(), 1.0);
+            EXPECT_NEAR(picture.width() * 3.0 / picture.height(), 4.0, 0.05);
+            EXPECT_NEAR(clip.width() * 9.0 / clip.height(), 16.0, 0.1);
+            for (QLabel* label : v.findChildren<QLabel*>()) {
+              if (!label->isVisible()) continue;
+              EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+            }
+          } else {
+            EXPECT_EQ(qobject_cast<vision::WorkoutDemoView*>(content->demonstration())->currentFrame().size(), clip);
+          }
         },
         size);
   }
 }
 
-// A laptop's 1366 x 768 screen: every overlay fits, nothing cut at the edges.
+// A laptop's 1366 x 768 screen, at the usual text size and larger: every overlay fits, nothing cut
+// at the edges.
 TEST_P(BreakScreens, EveryOverlayOnALaptopScreen) {
-  const QSize laptop(1366, 768);
   struct Case {
     const char* name;
     BreakMode mode;
@@ -334,28 +349,32 @@ TEST_P(BreakScreens, EveryOverlayOnALaptopScreen) {
                {"afk", BreakMode::afk, true, true},
                {"exercise_no_camera", BreakMode::exercise, false, false},
                {"eye_relief", BreakMode::eyeReliever, false, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto m = model(c.mode, 1200);
-    if (c.camera) rig.client.start();
-    m->startBreak();
-    if (c.face) m->handleFace(true);
-    shoot(
-        *m, std::string("break_overlay_") + c.name + "_1366x768",
-        [](BreakOverlayView& v) {
-          if (auto* afk = qobject_cast<AFKBreakModeOverlayView*>(v.content()))
-            afk->alertAnimation()->setCurrentTime(afk->alertAnimation()->duration());
-          for (QLabel* label : v.findChildren<QLabel*>()) {
-            if (!label->isVisible()) continue;
-            const QRect area = areaIn(*label, v);
-            EXPECT_TRUE(v.rect().contains(area)) << label->text().toStdString();
-            if (!label->wordWrap()) {
-              EXPECT_GE(label->width(), label->sizeHint().width()) << "not squeezed: " << label->text().toStdString();
+  for (const QSize laptop : {QSize(1366, 768), kLaptopWithLargeText})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(laptop.width()));
+      auto m = model(c.mode, 1200);
+      if (c.camera) rig.client.start();
+      m->startBreak();
+      if (c.face) m->handleFace(true);
+      shoot(
+          *m,
+          std::string("break_overlay_") + c.name + "_" + std::to_string(laptop.width()) + "x" +
+              std::to_string(laptop.height()),
+          [laptop](BreakOverlayView& v) {
+            EXPECT_EQ(v.size(), laptop);
+            if (auto* afk = qobject_cast<AFKBreakModeOverlayView*>(v.content()))
+              afk->alertAnimation()->setCurrentTime(afk->alertAnimation()->duration());
+            for (QLabel* label : v.findChildren<QLabel*>()) {
+              if (!label->isVisible()) continue;
+              const QRect area = areaIn(*label, v);
+              EXPECT_TRUE(v.rect().contains(area)) << label->text().toStdString();
+              if (!label->wordWrap()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << "not squeezed: " << label->text().toStdString();
+              }
             }
-          }
-        },
-        laptop);
-  }
+          },
+          laptop);
+    }
 }
 
 // Whatever the break's mode, its countdown reads as the panel's does.

@@ -42,7 +42,8 @@ def main(pack, extension):
         check(firefox["default_locale"] == "en" and firefox["name"] == "__MSG_extensionName__",
               "the texts from the catalogues")
         languages = sorted(p.parent.name for p in (extension / "_locales").glob("*/messages.json"))
-        check(languages == ["de", "en", "es", "fr"], f"the Chromium form's catalogues: {languages}")
+        check(languages == ["ar", "de", "en", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"],
+              f"the Chromium form's catalogues: {languages}")
         for name in ("background.js", "blocking-page.html", "blocking-page.js",
                      *(f"_locales/{language}/messages.json" for language in languages)):
             check((out / name).read_bytes() == (extension / name).read_bytes(), f"{name} is the same")

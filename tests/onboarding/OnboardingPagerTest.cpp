@@ -182,6 +182,19 @@ TEST_F(PagerTest, ButtonsAreNamedButtonsAScreenReaderCanPress) {
   EXPECT_EQ(test::accessibleName(pager->nextButton()), "Next");
 }
 
+// The dots say which page shows, as a line of text a screen reader reads, and follow each turn.
+TEST_F(PagerTest, TheDotsSayWhichPageShows) {
+  QWidget* dots = pager->dotsContainer();
+  EXPECT_EQ(test::accessibleRole(dots), QAccessible::StaticText);
+  EXPECT_EQ(test::accessibleName(dots), "Page 1 of 3");
+  QTest::mouseClick(pager->nextButton(), Qt::LeftButton, {}, pager->nextButton()->rect().center());
+  EXPECT_EQ(test::accessibleName(dots), "Page 2 of 3");
+  QTest::mouseClick(pager->nextButton(), Qt::LeftButton, {}, pager->nextButton()->rect().center());
+  EXPECT_EQ(test::accessibleName(dots), "Page 3 of 3");
+  QTest::mouseClick(pager->backButton(), Qt::LeftButton, {}, pager->backButton()->rect().center());
+  EXPECT_EQ(test::accessibleName(dots), "Page 2 of 3");
+}
+
 TEST_F(PagerTest, KeysPressTheButtonsAndTurnThePages) {
   window.hide();
   window.setAttribute(Qt::WA_DontShowOnScreen, false);  // a window the keys can go to

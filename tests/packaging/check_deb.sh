@@ -47,18 +47,38 @@ $prefix/libexec/com.brindlelabs.norv.browser
 $prefix/share/com.brindlelabs.norv/browser/extension/background.js
 $prefix/share/com.brindlelabs.norv/browser/extension/blocking-page.html
 $prefix/share/com.brindlelabs.norv/browser/extension/blocking-page.js
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/ar/messages.json
 $prefix/share/com.brindlelabs.norv/browser/extension/_locales/de/messages.json
 $prefix/share/com.brindlelabs.norv/browser/extension/_locales/en/messages.json
 $prefix/share/com.brindlelabs.norv/browser/extension/_locales/es/messages.json
 $prefix/share/com.brindlelabs.norv/browser/extension/_locales/fr/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/it/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/ja/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/nl/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/pl/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/pt_BR/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/ru/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/tr/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/uk/messages.json
+$prefix/share/com.brindlelabs.norv/browser/extension/_locales/zh_CN/messages.json
 $prefix/share/com.brindlelabs.norv/browser/extension/manifest.json
 $prefix/share/com.brindlelabs.norv/browser/firefox-extension/background.js
 $prefix/share/com.brindlelabs.norv/browser/firefox-extension/blocking-page.html
 $prefix/share/com.brindlelabs.norv/browser/firefox-extension/blocking-page.js
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/ar/messages.json
 $prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/de/messages.json
 $prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/en/messages.json
 $prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/es/messages.json
 $prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/fr/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/it/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/ja/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/nl/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/pl/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/pt_BR/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/ru/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/tr/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/uk/messages.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/_locales/zh_CN/messages.json
 $prefix/share/com.brindlelabs.norv/browser/firefox-extension/manifest.json
 $prefix/share/com.brindlelabs.norv/browser/norv.xpi
 $prefix/share/com.brindlelabs.norv/browser/norv.crx
@@ -259,6 +279,7 @@ for desktop in gnome-shell plasma-workspace xfce4-panel lxqt-panel mate-panel ci
   case $recommends in *"$desktop"*) fail "Recommends names $desktop: $recommends" ;; esac
 done
 dpkg-deb -f "$deb" Suggests | grep -q gnome-shell-extension-appindicator || fail "Suggests lacks the tray extension"
+dpkg-deb -f "$deb" Suggests | grep -q fonts-noto-cjk || fail "Suggests lacks the Chinese and Japanese fonts"
 dpkg-deb -f "$deb" Description | sed -n 2p | grep -q . || fail "no extended description"
 for script in postinst prerm postrm; do
   [ -x "$work/control/$script" ] || fail "no executable $script"

@@ -228,6 +228,16 @@ TEST_F(Form, CountdownAndProgressFormats) {
   EXPECT_EQ(deleteConfirmationMessage(""), "Are you sure you want to delete \"\"? This action cannot be undone.");
 }
 
+// A card's length, in the texts' language and the locale's digits.
+TEST_F(Form, DurationOnTheCard) {
+  const std::pair<std::int64_t, const char*> cases[] = {{1500, "25 min"}, {59, "0 min"},        {3600, "1 h"},
+                                                        {3659, "1 h"},    {5400, "1 h 30 min"}, {7200, "2 h"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(durationText(seconds), text) << seconds;
+  QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+  EXPECT_EQ(durationText(5400), QString::fromUtf8("١ h ٣٠ min")) << "the locale's digits";
+  QLocale::setDefault(QLocale::c());
+}
+
 TEST_F(Form, ScheduleDaysAndWarning) {
   auto model = form(core::DeepWorkSession::makeDefault());
   model->toggleDay(3);

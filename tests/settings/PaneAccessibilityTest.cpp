@@ -76,6 +76,7 @@ TEST_F(PaneNames, DropDownListsKeepTheirNameAndShowTheirItemAsTheValue) {
     EXPECT_EQ(test::accessibleRole(box), QAccessible::ComboBox);
     EXPECT_EQ(test::accessibleName(box), QString::fromLatin1(name));
     EXPECT_EQ(test::accessible(box)->text(QAccessible::Value), "07");
+    EXPECT_EQ(test::accessible(box)->text(QAccessible::Description), "07") << "what a screen reader reads";
     EXPECT_TRUE(test::hasPressAction(box));
   }
 }

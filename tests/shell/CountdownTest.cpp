@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 
 #include "core/time/ManualClock.h"
@@ -29,6 +30,13 @@ TEST(RemainingTime, OneFormatFromWhatIsLeftWholeSecondsRoundedUp) {
                         Case{-3, "00:00"}, Case{36000, "10:00:00"}}) {
     EXPECT_EQ(formatRemainingTime(norv::shell::wholeSecondsLeft(c.left)), c.text) << c.left;
   }
+  // In the locale's own digits where it has them.
+  for (const auto& [locale, text] :
+       {std::pair{"ar_EG", "\u0664\u0665:\u0660\u0660"}, std::pair{"ar_MA", "45:00"}, std::pair{"ja_JP", "45:00"}}) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    EXPECT_EQ(formatRemainingTime(2700), QString::fromUtf8(text)) << locale;
+  }
+  QLocale::setDefault(QLocale::c());
   // Woken at the moment the shown second changes.
   EXPECT_EQ(norv::shell::untilShownSecondChanges(2699.25), 250ms);
   EXPECT_EQ(norv::shell::untilShownSecondChanges(2699), 1000ms);

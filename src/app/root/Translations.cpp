@@ -7,6 +7,20 @@
 #include "shell/AppLog.h"
 
 namespace norv::app {
+namespace {
+
+// Qt lays every window out right to left when this text of its own reads "RTL" in a catalogue
+// installed. Qt's catalogue says so too, but only where Debian's Qt translations are installed:
+// the app's catalogues carry it, so that a right-to-left language turns the app by itself.
+[[maybe_unused]] const struct {
+  const char* source;
+  const char* comment;
+} kLayoutDirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                        "Translate this string to the string 'LTR' in left-to-right languages or to "
+                                        "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
+                                        "widget layout.");
+
+}  // namespace
 
 QString chooseCatalogueLanguage(const QStringList& uiLanguages,
                                 const std::function<bool(const QString&)>& hasCatalogue) {
@@ -17,6 +31,10 @@ QString chooseCatalogueLanguage(const QStringList& uiLanguages,
     if (base.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 || base == QLatin1String("C"))
       return hasCatalogue(QStringLiteral("en")) ? QStringLiteral("en") : QString();
     if (hasCatalogue(language)) return language;
+    // "zh_Hans_CN": the catalogue is named by language and region alone.
+    const QStringList parts = language.split(u'_');
+    if (parts.size() == 3 && parts[1].size() == 4 && hasCatalogue(parts[0] + u'_' + parts[2]))
+      return parts[0] + u'_' + parts[2];
     if (base != language && hasCatalogue(base)) return base;
   }
   return {};

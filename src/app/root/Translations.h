@@ -20,10 +20,11 @@ struct TranslationSources {
   bool pseudo = false;   // NORV_PSEUDO_LOCALE=1: every text in the pseudo-language
 };
 
-// The language whose catalogue serves someone who reads `uiLanguages` (best first, "de-AT" or "de_AT"),
-// or empty for the English texts: the first language with a catalogue, a region falling back to its
-// language; English, the texts' own language, ends the search (with "en" when it has a catalogue
-// of plural forms), so an English speaker who reads German second sees English.
+// The language whose catalogue serves someone who reads `uiLanguages` (best first, "de-AT" or "de_AT",
+// "zh-Hans-CN"), or empty for the English texts: the first language with a catalogue, a region falling
+// back to its language (never to another region's: pt_PT reads no pt_BR); English, the texts' own
+// language, ends the search (with "en" when it has a catalogue of plural forms), so an English
+// speaker who reads German second sees English.
 QString chooseCatalogueLanguage(const QStringList& uiLanguages,
                                 const std::function<bool(const QString&)>& hasCatalogue);
 
@@ -35,7 +36,8 @@ class Translations {
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
 
-  // The catalogue language in use ("de", "en", "pseudo"), empty for none.
+  // The catalogue language in use ("de", "pt_BR", "en", "pseudo"), empty for none. A right-to-left
+  // one (Arabic) turns the application's layout direction with it, and back when it leaves.
   const QString& language() const { return language_; }
 
  private:

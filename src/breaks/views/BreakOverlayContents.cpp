@@ -10,16 +10,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
-#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
-
-#include <algorithm>
 
 #include "shell/countdown/RemainingTimeCountdown.h"
 #include "ui/DesignTokens.h"
 #include "ui/effects/WidgetEffects.h"
-#include "vision/views/CameraPreviewView.h"
 
 namespace norv::breaks {
 
@@ -30,41 +26,26 @@ QFont sizedFont(int pixels, QFont::Weight weight = QFont::Normal) { return ui::s
 // The overlay is always black: its texts are light whatever the desktop's appearance.
 const QColor kOverlayText = Qt::white;
 
+}  // namespace
+
 QLabel* countdownLabel(const QString& text, const QFont& font, const QString& widest, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(font);
   label->setAlignment(Qt::AlignCenter);
-  // Room for the widest digits, so the text does not shift as it counts.
-  label->setMinimumWidth(QFontMetrics(font).horizontalAdvance(widest) + 8);
+  setCountdownFont(label, font, widest);
   ui::setTextColor(label, kOverlayText);
   return label;
+}
+
+void setCountdownFont(QLabel* label, const QFont& font, const QString& widest) {
+  label->setFont(font);
+  // Room for the widest digits, so the text does not shift as it counts.
+  label->setMinimumWidth(QFontMetrics(font).horizontalAdvance(widest) + 8);
 }
 
 void setTextIfChanged(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
 }
-
-// A rounded card painted behind its children.
-class Card : public QWidget {
- public:
-  Card(QColor fill, qreal radius, QWidget* parent = nullptr) : QWidget(parent), fill_(fill), radius_(radius) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill_);
-    p.drawRoundedRect(QRectF(rect()), radius_, radius_);
-  }
-
- private:
-  QColor fill_;
-  qreal radius_;
-};
-
-}  // namespace
 
 QString formattedBreakTime(qint64 seconds, qint64 /*lengthInSeconds*/) {
   // One format for every countdown the app shows.
@@ -245,141 +226,6 @@ void AFKBreakModeOverlayView::hideCameraAlert() {
     alert_->hide();
   });
   unlockTimer_ = timers_.singleShot(kAlertLock, [this] { isAlertLocked_ = false; });
-}
-
-// ---- exercise
-
-ExerciseBreakModeOverlayView::ExerciseBreakModeOverlayView(Values values, vision::FramePublisher& cameraFrames,
-                                                           DemonstrationFactory makeDemonstration, QWidget* parent)
-    : QWidget(parent),
-      cameraFrames_(cameraFrames),
-      makeDemonstration_(std::move(makeDemonstration)),
-      length_(values.breakTimeLeftInSeconds),
-      values_(values) {
-  rebuild();
-}
-
-void ExerciseBreakModeOverlayView::setValues(Values values) {
-  if (values == values_) return;
-  values_ = values;
-  rebuild();
-}
-
-QString ExerciseBreakModeOverlayView::instructionText() const {
-  return instruction_ ? QTextDocumentFragment::fromHtml(instruction_->text()).toPlainText() : QString();
-}
-
-QString ExerciseBreakModeOverlayView::warningText() const { return warningLabel_ ? warningLabel_->text() : QString(); }
-
-namespace {
-
-// A dark card on the overlay with one wrapped line of text.
-Card* overlayNotice(const QString& text, const QFont& font, QColor textColor, int maxWidth, QWidget* parent) {
-  const OverlayCardColors colors = overlayCardColors();
-  auto* card = new Card(colors.fill, 16, parent);
-  auto* stack = new QVBoxLayout(card);
-  const int padding = int(ui::Padding::l);
-  stack->setContentsMargins(padding, padding, padding, padding);
-  auto* label = ui::plainTextLabel(text, font);
-  label->setWordWrap(true);
-  ui::setTextColor(label, textColor);
-  stack->addWidget(label);
-  // A size of its own, so the wrapped text keeps the height it needs: one line
-  // where it fits, else more.
-  const int width = std::min(label->fontMetrics().horizontalAdvance(text) + 8, maxWidth - 2 * padding);
-  label->setFixedSize(width, label->heightForWidth(width));
-  return card;
-}
-
-}  // namespace
-
-void ExerciseBreakModeOverlayView::rebuild() {
-  if (!built_ || builtWithCamera_ != values_.isCameraOn) {
-    // The columns change shape with the camera: build them afresh.
-    delete band_;
-    delete layout();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    band_ = new QWidget(this);
-    auto* row = new QHBoxLayout(band_);
-    row->setContentsMargins(0, 0, 0, 0);
-    built_ = true;
-    builtWithCamera_ = values_.isCameraOn;
-    cameraBox_ = nullptr;
-    demo_ = nullptr;
-    noCameraNotice_ = nullptr;
-    fullBodyWarning_ = nullptr;
-    warningLabel_ = nullptr;
-    left_ = new QWidget(band_);
-    right_ = new QWidget(band_);
-    auto* leftStack = new QVBoxLayout(left_);
-    auto* rightStack = new QVBoxLayout(right_);
-    leftStack->setContentsMargins(0, 0, 0, 0);
-    rightStack->setContentsMargins(0, 0, 0, 0);
-    rightStack->setSpacing(int(ui::Padding::xxl));
-    if (values_.isCameraOn) {
-      // The camera's picture and the demonstration side by side, their tops on
-      // one line; the words below the demonstration.
-      auto* preview = new vision::CameraPreviewView(cameraFrames_);
-      preview->setFixedSize(480, 360);
-      auto* clipped = ui::roundedCorner(preview, 12);
-      ui::roundedBorder(clipped, Qt::black, 4, 12);
-      cameraBox_ = clipped;
-      leftStack->addWidget(clipped, 0, Qt::AlignHCenter | Qt::AlignTop);
-
-      demo_ = makeDemonstration_ ? makeDemonstration_(right_) : nullptr;
-      if (demo_) rightStack->addWidget(demo_, 0, Qt::AlignHCenter | Qt::AlignTop);
-      instruction_ = new QLabel(right_);
-      instruction_->setTextFormat(Qt::RichText);
-      instruction_->setFont(sizedFont(48));
-      instruction_->setWordWrap(true);
-      instruction_->setAlignment(Qt::AlignCenter);
-      ui::setTextColor(instruction_, overlayCardColors().text);
-      rightStack->addWidget(instruction_);
-      fullBodyWarning_ = overlayNotice(tr(kFullBody), sizedFont(24, QFont::Bold), overlayCardColors().warningText,
-                                       kWarningMaxWidth, right_);
-      warningLabel_ = fullBodyWarning_->findChild<QLabel*>();
-      // Sized for the longer of its two texts, so either reads whole.
-      const int width = std::min(warningLabel_->fontMetrics().horizontalAdvance(tr(kStepBack)) + 8,
-                                 kWarningMaxWidth - 2 * int(ui::Padding::l));
-      const QSize first = warningLabel_->size();
-      warningLabel_->setText(tr(kStepBack));
-      const int widest = std::max(first.width(), width);
-      warningLabel_->setFixedSize(widest, std::max(first.height(), warningLabel_->heightForWidth(widest)));
-      warningLabel_->setText(tr(kFullBody));
-      rightStack->addWidget(fullBodyWarning_, 0, Qt::AlignHCenter);
-      // Both columns start at the top of one band, and the band is centred.
-      row->addWidget(left_, 1, Qt::AlignTop);
-      row->addWidget(right_, 1, Qt::AlignTop);
-      outer->addStretch(1);
-      outer->addWidget(band_);
-      outer->addStretch(1);
-    } else {
-      noCameraNotice_ = overlayNotice(tr(kNoCamera), sizedFont(14), overlayCardColors().text, 420, left_);
-      leftStack->addStretch(1);
-      leftStack->addWidget(noCameraNotice_, 0, Qt::AlignHCenter);
-      leftStack->addStretch(1);
-
-      // The countdown as every other overlay shows it.
-      instruction_ = countdownLabel(formattedBreakTime(values_.breakTimeLeftInSeconds, length_),
-                                    sizedFont(144, QFont::DemiBold), QStringLiteral("00:00:00"), right_);
-      rightStack->addStretch(1);
-      rightStack->addWidget(instruction_, 0, Qt::AlignCenter);
-      rightStack->addStretch(1);
-      row->addWidget(left_, 1);
-      row->addWidget(right_, 1);
-      outer->addWidget(band_, 1);
-    }
-  }
-  if (values_.isCameraOn) {
-    setTextIfChanged(instruction_,
-                     exerciseInstructionHtml(values_.numberOfRepetitionNeeded, values_.breakTimeLeftInSeconds));
-    // Its own size fits the longer of the two texts.
-    setTextIfChanged(warningLabel_, values_.areFeetOutOfView ? tr(kStepBack) : tr(kFullBody));
-    fullBodyWarning_->setVisible(!values_.isBodyFullyVisible);
-  } else {
-    setTextIfChanged(instruction_, formattedBreakTime(values_.breakTimeLeftInSeconds, length_));
-  }
 }
 
 // ---- eye relief

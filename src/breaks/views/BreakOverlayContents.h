@@ -1,17 +1,17 @@
 #pragma once
 
 // The four full-screen contents of a break overlay, one per break mode, on the
-// overlay's black background. They show plain values the overlay view hands them
-// (update them with set...) and own no break logic.
+// overlay's black background (the exercise break's in its own file). They show plain
+// values the overlay view hands them (update them with set...) and own no break logic.
 
 #include <QColor>
 #include <QWidget>
 
 #include <functional>
 
+#include "breaks/views/ExerciseBreakModeOverlayView.h"
 #include "core/domain/FeatureSettings.h"
 #include "core/time/Clock.h"
-#include "vision/FramePublisher.h"
 
 class QLabel;
 class QGraphicsOpacityEffect;
@@ -37,6 +37,13 @@ OverlayCardColors overlayCardColors();
 
 // "Do <b>12</b> jumping jacks to dismiss the window or wait <b>00:45</b>."
 QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft);
+
+// A countdown in light text, as wide as its widest text (`widest`) so that it does not shift as it
+// counts; and the same for a new font.
+QLabel* countdownLabel(const QString& text, const QFont& font, const QString& widest, QWidget* parent);
+void setCountdownFont(QLabel* label, const QFont& font, const QString& widest);
+// A label's text, set only when it differs (a screen reader hears a change).
+void setTextIfChanged(QLabel* label, const QString& text);
 
 class NormalBreakModeOverlayView final : public QWidget {
   Q_OBJECT
@@ -106,60 +113,6 @@ class AFKBreakModeOverlayView final : public QWidget {
   qreal alertOffset_ = 50;
   core::Timer unlockTimer_;
   core::Timer removeTimer_;
-};
-
-// Makes the exercise break's demonstration clip under `parent`; null when there is none.
-using DemonstrationFactory = std::function<QWidget*(QWidget* parent)>;
-
-class ExerciseBreakModeOverlayView final : public QWidget {
-  Q_OBJECT
- public:
-  static constexpr const char* kNoCamera =
-      QT_TR_NOOP("⚠️ No camera is available. This window closes when the time is up.");
-  static constexpr const char* kFullBody = QT_TR_NOOP("⚠️ Make sure your full body is visible in the camera.");
-  static constexpr const char* kStepBack = QT_TR_NOOP("⚠️ Step back: your feet are out of the camera's view.");
-  static constexpr int kWarningMaxWidth = 520;
-
-  struct Values {
-    bool isCameraOn = false;
-    qint64 numberOfRepetitionNeeded = 0;
-    qint64 breakTimeLeftInSeconds = 0;
-    bool isBodyFullyVisible = false;
-    bool areFeetOutOfView = false;  // the warning then asks the user to step back
-    friend bool operator==(const Values&, const Values&) = default;
-  };
-  ExerciseBreakModeOverlayView(Values values, vision::FramePublisher& cameraFrames,
-                               DemonstrationFactory makeDemonstration, QWidget* parent = nullptr);
-  void setValues(Values values);
-  const Values& values() const { return values_; }
-  QString instructionText() const;  // what the right column reads, as plain text
-  // The camera's picture and the demonstration, while the camera is on; else null.
-  QWidget* cameraBox() const { return cameraBox_; }
-  QWidget* demonstration() const { return demo_; }
-  // The notice shown while no camera is on; else null.
-  QWidget* noCameraNotice() const { return noCameraNotice_; }
-  QWidget* fullBodyWarning() const { return fullBodyWarning_; }
-  // What the warning says, as plain text.
-  QString warningText() const;
-
- private:
-  void rebuild();
-
-  vision::FramePublisher& cameraFrames_;
-  DemonstrationFactory makeDemonstration_;
-  qint64 length_;
-  Values values_;
-  bool built_ = false;
-  bool builtWithCamera_ = false;
-  QWidget* band_ = nullptr;
-  QWidget* left_ = nullptr;
-  QWidget* right_ = nullptr;
-  QLabel* instruction_ = nullptr;
-  QWidget* fullBodyWarning_ = nullptr;
-  QLabel* warningLabel_ = nullptr;
-  QWidget* cameraBox_ = nullptr;
-  QWidget* demo_ = nullptr;
-  QWidget* noCameraNotice_ = nullptr;
 };
 
 class EyeRelieverBreakModeOverlayView final : public QWidget {

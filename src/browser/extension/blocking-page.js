@@ -15,6 +15,9 @@
   if (title) document.title = title;
   const language = i18n.getMessage("pageLanguage");
   if (language) document.documentElement.lang = language;
+  // The direction of the texts shown, not of the browser's own language: English stays left to right.
+  const direction = i18n.getMessage("pageDirection");
+  if (direction === "rtl" || direction === "ltr") document.documentElement.dir = direction;
 
   // A blocked frame shows Norv's page: the user's page inside it could lead to a blocked site
   // again, and so on without end.

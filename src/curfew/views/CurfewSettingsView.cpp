@@ -9,12 +9,32 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QTime>
 
 namespace norv::curfew {
 
 using Field = CurfewSettingsViewModel::Field;
 using Time = CurfewSettingsViewModel::Time;
+
+namespace {
+
+// An hour as the locale writes a time's hour ("6 PM" in en_US, "18" in de_DE, "٦ م" in ar_EG): its
+// short time format without the minutes and seconds.
+QString hourText(const QLocale& locale, int hour) {
+  static const QRegularExpression minutes(QStringLiteral("[\\s:.,]*(mm?|ss?)(?![A-Za-z])"));
+  const QString format = locale.timeFormat(QLocale::ShortFormat).remove(minutes).trimmed();
+  return locale.toString(QTime(hour, 0), format);
+}
+
+// Two digits of the locale ("07", "٠٧").
+QString minuteText(const QLocale& locale, int minute) {
+  return locale.toString(QTime(0, minute), QStringLiteral("mm"));
+}
+
+}  // namespace
 
 CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -46,7 +66,9 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
       auto* box = panes::popUp();
       ui::nameDropDown(box, name);
       box->setFixedWidth(120);
-      for (int i = 0; i < count; ++i) box->addItem(QString::asprintf("%02d", i), i);
+      const QLocale locale;
+      for (int i = 0; i < count; ++i)
+        box->addItem(part == Time::startHour || part == Time::endHour ? hourText(locale, i) : minuteText(locale, i), i);
       connect(box, &QComboBox::activated, this,
               [this, box, part = part](int index) { model_.setTime(part, box->itemData(index).toLongLong()); });
       pickers_[part] = box;

@@ -33,12 +33,15 @@ struct ChartSpec {
   QColor grid;
   QFont font;
   bool legend = true;
+  // Right to left: the value axis stands on the right, or runs from the right under horizontal
+  // bars. The categories come in the order they are drawn from the left.
+  bool rightToLeft = false;
 };
 
 // What the module offers; its one entry point gives it for the interface's version.
 class IChartsModule {
  public:
-  static constexpr int kInterfaceVersion = 1;
+  static constexpr int kInterfaceVersion = 2;
   static constexpr const char* kEntryPoint = "norv_history_charts";
   using EntryPoint = IChartsModule* (*)(int version);
 

@@ -47,6 +47,13 @@ double topOf(const ChartSpec& spec) {
 void styleValues(QValueAxis* values, const ChartSpec&, double top) {
   values->setRange(0, top > 0 ? top : 1);
   values->applyNiceNumbers();
+  // Qt Charts takes the room of "..." beside the axis' title out of the labels' width: labels of one
+  // digit left a title too little and it was shortened (Japanese, Chinese). Whole numbers go to 10 at
+  // least, so that their labels are two digits wide.
+  if (values->max() >= 5 && values->max() < 10) {
+    values->setRange(0, 10);
+    values->setTickCount(6);  // steps of 2
+  }
   values->setLabelFormat(values->max() >= 5 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
 }
 
@@ -65,6 +72,7 @@ bool updateInPlace(QChart* chart, const ChartSpec& spec) {
   auto* values = qobject_cast<QValueAxis*>(
       chart->axes(spec.kind == ChartSpec::Kind::horizontalBars ? Qt::Horizontal : Qt::Vertical).value(0));
   if (!categories || !values || categories->count() != spec.categories.size()) return false;
+  if (values->isReverse() != (spec.rightToLeft && spec.kind == ChartSpec::Kind::horizontalBars)) return false;
   const auto sets = series->barSets();
   for (int i = 0; i < sets.size(); ++i) {
     const ChartSeries& s = spec.series[std::size_t(i)];
@@ -140,8 +148,12 @@ class ChartsModule final : public IChartsModule {
     auto* values = new QValueAxis;
     values->setTitleText(spec.valueTitle);
     const bool horizontal = spec.kind == ChartSpec::Kind::horizontalBars;
-    chart->addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    // Qt Charts does not mirror a plot: right to left, the side axis stands on the right and values
+    // along the bottom run from the right (the spec lists days from the right already).
+    const Qt::Alignment side = spec.rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    chart->addAxis(categories, horizontal ? side : Qt::AlignBottom);
+    chart->addAxis(values, horizontal ? Qt::AlignBottom : side);
+    values->setReverse(horizontal && spec.rightToLeft);
     series->attachAxis(categories);
     series->attachAxis(values);
     styleValues(values, spec, top);

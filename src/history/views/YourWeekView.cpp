@@ -5,11 +5,14 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "history/charts/ChartsLibrary.h"
 #include "panes/PaneLayout.h"
@@ -23,6 +26,19 @@ namespace norv::history {
 namespace {
 
 using Kind = YourWeekViewModel::SectionKind;
+
+// A plot's height: the design's, or more where its text needs it (larger text, longer words), so
+// that Qt Charts shortens no category or title.
+int plotHeight(const ChartSpec& spec) {
+  const QFontMetrics metrics(spec.font);
+  // The axis under the plot: its labels and its title.
+  const int axisUnder = 2 * metrics.lineSpacing() + 16;
+  if (spec.kind == ChartSpec::Kind::horizontalBars)
+    return std::max(200, int(spec.categories.size()) * 2 * metrics.lineSpacing() + axisUnder);
+  // The value axis' title stands along the plot's side.
+  const int title = spec.valueAxis && !spec.valueTitle.isEmpty() ? metrics.horizontalAdvance(spec.valueTitle) : 0;
+  return std::max(220, title + axisUnder + 16);
+}
 
 // The kit's colours for a section's series, in the current look.
 QColor seriesColor(Kind kind, int role) {
@@ -90,8 +106,13 @@ YourWeekView::YourWeekView(YourWeekViewModel& model, ChartsLibrary& charts, QWid
     card.stack = new QStackedWidget;
     if (module) {
       card.chart = module->makeChart(nullptr);
-      card.chart->setMinimumHeight(section.kind == Kind::blocked || section.kind == Kind::allowances ? 200 : 220);
       card.stack->addWidget(card.chart);
+      card.legend = new QLabel;
+      card.legend->setTextFormat(Qt::RichText);
+      card.legend->setWordWrap(true);
+      card.legend->setAlignment(Qt::AlignHCenter);
+      card.legend->setFont(panes::textFont(11));
+      ui::setTextColor(card.legend, ui::foregroundColor());
     }
     card.table = new QTableWidget;
     card.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -113,6 +134,7 @@ YourWeekView::YourWeekView(YourWeekViewModel& model, ChartsLibrary& charts, QWid
         [this, index = cards_.size(), stack = card.stack, table = card.table, chart = card.chart, toggle](bool tables) {
           if (tables || !chart) fillTable(cards_[index]);
           stack->setCurrentWidget(tables || !chart ? static_cast<QWidget*>(table) : chart);
+          showLegend(cards_[index]);
           toggle->setText(tables ? tr("Show as plot") : tr("Show as table"));
         });
     if (!module) card.stack->setCurrentWidget(card.table);
@@ -126,6 +148,7 @@ YourWeekView::YourWeekView(YourWeekViewModel& model, ChartsLibrary& charts, QWid
     top->addWidget(toggle);
     inner->addLayout(top);
     inner->addWidget(card.stack);
+    if (card.legend) inner->addWidget(card.legend);
     inner->addWidget(card.summary);
     card.box = box;
     column->addWidget(box);
@@ -164,6 +187,10 @@ YourWeekView::YourWeekView(YourWeekViewModel& model, ChartsLibrary& charts, QWid
   model_.thisWeek();
 }
 
+void YourWeekView::showLegend(Card& card) {
+  if (card.legend) card.legend->setVisible(!card.legend->text().isEmpty() && card.stack->currentWidget() == card.chart);
+}
+
 void YourWeekView::showTables(bool tables) {
   for (Card& card : cards_) card.toggle->setChecked(tables);
 }
@@ -188,12 +215,32 @@ void YourWeekView::fill(Card& card, const YourWeekViewModel::Section& section) {
     spec.categories = section.categories;
     for (const auto& series : section.series)
       spec.series.push_back({series.name, seriesColor(section.kind, series.role), series.values});
+    spec.rightToLeft = layoutDirection() == Qt::RightToLeft;
+    // Right to left, the days and hours run from the right.
+    if (spec.rightToLeft && !section.horizontal) {
+      std::reverse(spec.categories.begin(), spec.categories.end());
+      for (ChartSeries& series : spec.series) std::reverse(series.values.begin(), series.values.end());
+    }
     spec.valueTitle = section.valueTitle;
     spec.valueAxis = section.valueAxis;
     spec.top = section.kind == Kind::posture ? 100 : 0;
     spec.text = ui::foregroundColor();
     spec.grid = ui::borderColor();
     spec.font = panes::textFont(11);
+    // Qt's own legend shortens names it cannot fit beside or under the plot: the pane's wraps.
+    spec.legend = false;
+    card.chart->setMinimumHeight(plotHeight(spec));
+    QStringList names, entries;
+    for (const ChartSeries& series : spec.series) {
+      names << series.name;
+      entries << QStringLiteral(
+                     "<span style=\"white-space:nowrap\"><span style=\"color:%1\">\u25A0</span>&nbsp;%2</span>")
+                     .arg(series.color.name(), series.name.toHtmlEscaped());
+    }
+    card.legend->setText(spec.series.size() > 1 ? entries.join(QStringLiteral("&nbsp;&nbsp; ")) : QString());
+    card.legend->setAccessibleName(QLocale().createSeparatedList(names));
+    ui::setTextColor(card.legend, spec.text);
+    showLegend(card);
     if (IChartsModule* module = charts_.module()) module->show(card.chart, spec);
   }
   card.columns = section.columns;

@@ -34,6 +34,8 @@ class YourWeekView final : public QWidget {
     QWidget* box = nullptr;
     QLabel* title = nullptr;
     QWidget* chart = nullptr;
+    // The plot's series by colour, under it; wraps where the names do not share one line.
+    QLabel* legend = nullptr;
     QLabel* summary = nullptr;
     QTableWidget* table = nullptr;
     QStackedWidget* stack = nullptr;
@@ -51,6 +53,7 @@ class YourWeekView final : public QWidget {
   void refresh();
   void fill(Card& card, const YourWeekViewModel::Section& section);
   void fillTable(Card& card);
+  void showLegend(Card& card);
   void exportHistory();
   void confirmDelete();
 

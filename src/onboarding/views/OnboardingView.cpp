@@ -12,6 +12,7 @@
 
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -35,6 +36,14 @@ class Dots final : public QWidget {
  public:
   Dots(const QList<double>& alphas, QWidget* parent) : QWidget(parent), alphas_(alphas) {
     setFixedSize(4 * 8 + 3 * 8, 8);
+    // Read as a line of text, "Page 2 of 3": painted dots say nothing to a screen reader.
+    ui::setAccessibleTraits(this, {.role = QAccessible::StaticText});
+  }
+
+  void setPage(int index, int count) {
+    const QLocale locale;
+    setAccessibleName(QCoreApplication::translate("norv::onboarding::OnboardingView", "Page %1 of %2")
+                          .arg(locale.toString(index + 1), locale.toString(count)));
   }
 
  protected:
@@ -188,7 +197,9 @@ OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, QW
   back_ = new PagerButton(PagerButton::Kind::secondary,
                           QCoreApplication::translate("norv::onboarding::OnboardingView", "Back"), bar_);
   for (int i = 0; i < viewModel_.slideCount(); ++i) dotAlpha_.append(i == 0 ? 1.0 : 0.3);
-  dots_ = new Dots(dotAlpha_, bar_);
+  auto* dots = new Dots(dotAlpha_, bar_);
+  dots->setPage(viewModel_.currentSlideIndex(), viewModel_.slideCount());
+  dots_ = dots;
   next_ = new PagerButton(PagerButton::Kind::primary,
                           QCoreApplication::translate("norv::onboarding::OnboardingView", "Next"), bar_);
   setOpacity(dots_, 0);
@@ -312,6 +323,7 @@ void OnboardingView::updateSlidePosition() {
 }
 
 void OnboardingView::updateDots() {
+  static_cast<Dots*>(dots_)->setPage(viewModel_.currentSlideIndex(), viewModel_.slideCount());
   for (int i = 0; i < dotAlpha_.size(); ++i) {
     const double from = dotAlpha_[i];
     const double to = i == viewModel_.currentSlideIndex() ? 1.0 : 0.3;

@@ -4,6 +4,8 @@
 #include "ui/DesignTokens.h"
 #include "ui/controls/ElidingLabel.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
@@ -33,7 +35,8 @@ QLabel* makeLabel(const QString& text, int pixelSize, QFont::Weight weight, cons
     label->setWordWrap(false);
     label->setMinimumWidth(1);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    label->setFixedHeight(lineHeight + 2);
+    // The text's own line: a fallback font (Chinese, Japanese) may stand taller than the kit's.
+    label->setFixedHeight(std::max(lineHeight + 2, label->sizeHint().height()));
   } else {
     // As many lines as the text needs at this width: larger text never cuts a sentence.
     label->setWordWrap(true);

@@ -157,7 +157,7 @@ void ClockFace::paintEvent(QPaintEvent*) {
   for (int number = 0; number < 12; ++number) {
     const qreal angle = number / 12.0 * 2 * M_PI;
     const QPointF at = centre + QPointF(std::sin(angle), -std::cos(angle)) * radius * 0.64;
-    label(QRectF(at.x() - 10, at.y() - 8, 20, 16), QString::number(half + number), font, ink);
+    label(QRectF(at.x() - 10, at.y() - 8, 20, 16), QLocale().toString(half + number), font, ink);
   }
   // Which half of the day: below the centre, or where no hand points (at 18:00 the hour hand
   // points down and the minute hand up, so it goes to a side).

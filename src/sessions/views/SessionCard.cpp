@@ -8,6 +8,8 @@
 #include "ui/controls/FocusRing.h"
 #include "ui/layout/FlowLayout.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -185,7 +187,8 @@ SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* pa
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(1, 0, 1, 1);  // inside the border
   outer->setSpacing(0);
-  auto* top = new QHBoxLayout;
+  auto* top = new QBoxLayout(QBoxLayout::LeftToRight);
+  top_ = top;
   top->setContentsMargins(int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m));
   top->setSpacing(int(ui::Padding::l));
 
@@ -253,7 +256,7 @@ void SessionRowView::setSession(const core::DeepWorkSession& session) {
     setAccessibleName(name);
     elideName();
   }
-  duration_->setText(QString::fromStdString(session.formattedDuration()));
+  duration_->setText(durationText(session.durationInSeconds));
   // An entry the form would refuse came from the file (an older version, a hand edit): kept as
   // written, and said here, where the user looks for the session.
   const auto over = core::entriesOverLength(session.websiteBlockerSettings);
@@ -312,6 +315,17 @@ void SessionRowView::elideName() {
 
 void SessionRowView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // A card too narrow for its widest pill beside the buttons (larger text, a longer language) puts the
+  // buttons under its texts, at the trailing edge, rather than cut a pill.
+  int widest = 0;
+  for (const FeaturePill* pill : pills()) widest = std::max(widest, pill->sizeHint().width());
+  const QMargins margins = top_->contentsMargins();
+  const int needed = margins.left() + widest + top_->spacing() + buttons_->sizeHint().width() + margins.right();
+  const bool stacked = buttons_->isVisible() && width() < needed;
+  if (stacked != (top_->direction() == QBoxLayout::TopToBottom)) {
+    top_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    top_->setAlignment(buttons_, stacked ? Qt::AlignTrailing : Qt::AlignTop);
+  }
   elideName();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QBoxLayout;
 class QLabel;
 
 namespace norv::panes {
@@ -102,6 +103,7 @@ class SessionRowView : public QWidget {
   QString fullName_;
   QLabel* name_;
   QLabel* duration_;
+  QBoxLayout* top_;
   QWidget* pillBox_;
   QLabel* entryNotice_;
   QWidget* buttons_;

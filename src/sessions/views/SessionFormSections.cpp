@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimeEdit>
@@ -179,9 +180,10 @@ QWidget* basicSection(SessionFormModel& model) {
   durationStack->addWidget(
       panes::textLabel(QCoreApplication::translate("norv::sessions::SessionFormSections", "Duration"), 13));
   QStringList hours, minutes;
-  // The caption names the unit: the items are bare numbers.
-  for (int h = 0; h <= 12; ++h) hours << QString::number(h);
-  for (int m = 0; m <= 59; ++m) minutes << QString::number(m);
+  // The caption names the unit: the items are bare numbers, in the locale's digits.
+  const QLocale locale;
+  for (int h = 0; h <= 12; ++h) hours << locale.toString(h);
+  for (int m = 0; m <= 59; ++m) minutes << locale.toString(m);
   auto* hoursBox = pickerOf(hours, "duration-hours");
   auto* minutesBox = pickerOf(minutes, "duration-minutes");
   auto* pickers = new QHBoxLayout;

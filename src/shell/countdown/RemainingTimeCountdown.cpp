@@ -4,13 +4,21 @@
 #include <climits>
 #include <cmath>
 
+#include <QLocale>
+
 namespace norv::shell {
 
 QString formatRemainingTime(std::int64_t remainingInSeconds) {
   const std::int64_t s = std::max<std::int64_t>(remainingInSeconds, 0);
   auto two = [](std::int64_t value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-  if (s >= 3600) return two(s / 3600) + QLatin1Char(':') + two((s % 3600) / 60) + QLatin1Char(':') + two(s % 60);
-  return two(s / 60) + QLatin1Char(':') + two(s % 60);
+  QString text = s >= 3600 ? two(s / 3600) + QLatin1Char(':') + two((s % 3600) / 60) + QLatin1Char(':') + two(s % 60)
+                           : two(s / 60) + QLatin1Char(':') + two(s % 60);
+  // In the locale's digits, as its times are written ("٢٠:٠٠" in Egypt's Arabic).
+  const QString zero = QLocale().zeroDigit();
+  if (zero.size() == 1 && zero != QLatin1String("0"))
+    for (QChar& c : text)
+      if (c.isDigit()) c = QChar(zero[0].unicode() + (c.unicode() - u'0'));
+  return text;
 }
 
 std::int64_t wholeSecondsLeft(double secondsLeft) {

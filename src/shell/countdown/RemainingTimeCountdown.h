@@ -16,7 +16,8 @@
 
 namespace norv::shell {
 
-// "%02d:%02d:%02d" (hours, minutes, seconds) from an hour on, else "%02d:%02d"; never negative.
+// "%02d:%02d:%02d" (hours, minutes, seconds) from an hour on, else "%02d:%02d"; never negative; in
+// the digits of the default locale.
 QString formatRemainingTime(std::int64_t remainingInSeconds);
 // The whole seconds shown for what is left: rounded up, never below zero.
 std::int64_t wholeSecondsLeft(double secondsLeft);

@@ -31,6 +31,12 @@ class TraitsAccessible final : public QAccessibleWidget, public QAccessibleValue
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value && traits_.valueText) return traits_.valueText();
+    // Qt's bridge gives a screen reader no text value on Linux: a drop-down list tells its item as
+    // its description, so "Curfew starts, hour" is read with "22".
+    if (t == QAccessible::Description && role() == QAccessible::ComboBox && traits_.valueText) {
+      const QString own = QAccessibleWidget::text(t);
+      return own.isEmpty() ? traits_.valueText() : own;
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -96,6 +102,10 @@ void nameDropDown(QComboBox* box, const QString& name) {
   setAccessibleTraits(box, {.role = QAccessible::ComboBox,
                             .press = [box] { box->showPopup(); },
                             .valueText = [box] { return box->currentText(); }});
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+    QAccessibleEvent changed(box, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+  });
 }
 
 void nameAfterLabel(QWidget* control, const QString& label) {

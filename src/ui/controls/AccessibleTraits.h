@@ -42,7 +42,7 @@ void exposeAsWindow(QWidget* window);
 
 // Names a drop-down list. Qt names one by its current item on Linux, so a
 // screen reader would read "22" for a curfew's hour; this keeps the name and
-// gives the item as the value.
+// gives the item as the value, and as the description a screen reader reads.
 void nameDropDown(QComboBox* box, const QString& name);
 
 // Names a control after the label beside it, unless it has a name already.

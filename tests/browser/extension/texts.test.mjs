@@ -16,7 +16,7 @@ const catalogue = (language) => JSON.parse(read(`_locales/${language}/messages.j
 const english = catalogue("en");
 
 test("each language has every English message and no other, none empty", () => {
-  assert.deepEqual(languages, ["de", "en", "es", "fr"]);
+  assert.deepEqual(languages, ["ar", "de", "en", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"]);
   for (const language of languages) {
     const messages = catalogue(language);
     assert.deepEqual(Object.keys(messages).sort(), Object.keys(english).sort(), language);
@@ -24,7 +24,10 @@ test("each language has every English message and no other, none empty", () => {
       assert.ok(typeof message === "string" && message.trim(), `${language} ${name}`);
       assert.match(name, /^[A-Za-z0-9_]+$/, "a name both browsers take");
     }
-    assert.equal(messages.pageLanguage.message, language);
+    // The page's lang attribute takes a language tag: "pt-BR" for the folder pt_BR.
+    assert.equal(messages.pageLanguage.message, language.replace("_", "-"));
+    // Arabic alone runs right to left.
+    assert.equal(messages.pageDirection.message, language === "ar" ? "rtl" : "ltr", language);
     // Chromium cuts a longer description.
     assert.ok(messages.extensionDescription.message.length <= 132, `${language} description too long`);
   }
@@ -56,7 +59,7 @@ function pageDocument() {
   return {
     elements,
     title: /<title>([^<]*)</.exec(page)[1],
-    documentElement: { lang: /<html lang="(\w+)"/.exec(page)[1] },
+    documentElement: { lang: /<html lang="(\w+)"/.exec(page)[1], dir: "" },
     querySelectorAll: (selector) => (selector === "[data-message]" ? elements : []),
   };
 }
@@ -67,16 +70,19 @@ function runScript(globals) {
 
 test("the page shows the texts of the browser's language, or English where one is missing", () => {
   const cases = [
-    { name: "Firefox, German", global: "browser", messages: catalogue("de"), lang: "de" },
-    { name: "Chromium, Spanish", global: "chrome", messages: catalogue("es"), lang: "es" },
-    { name: "a message the browser does not find", global: "chrome", messages: { blockingPageHeading: catalogue("fr").blockingPageHeading }, lang: "en" },
+    { name: "Firefox, German", global: "browser", messages: catalogue("de"), lang: "de", dir: "ltr" },
+    { name: "Chromium, Spanish", global: "chrome", messages: catalogue("es"), lang: "es", dir: "ltr" },
+    { name: "Chromium, Brazilian Portuguese", global: "chrome", messages: catalogue("pt_BR"), lang: "pt-BR", dir: "ltr" },
+    { name: "Firefox, Arabic", global: "browser", messages: catalogue("ar"), lang: "ar", dir: "rtl" },
+    { name: "a message the browser does not find", global: "chrome", messages: { blockingPageHeading: catalogue("fr").blockingPageHeading }, lang: "en", dir: "" },
   ];
-  for (const { name, global, messages, lang } of cases) {
+  for (const { name, global, messages, lang, dir } of cases) {
     const document = pageDocument();
     const asked = [];
     const i18n = { getMessage: (key) => (asked.push(key), messages[key]?.message ?? "") };
     runScript({ document, [global]: { i18n } });
     assert.equal(document.documentElement.lang, lang, name);
+    assert.equal(document.documentElement.dir, dir, `${name}: direction`);
     assert.equal(document.title, messages.blockingPageTitle?.message ?? english.blockingPageTitle.message, name);
     for (const element of document.elements) {
       const expected = messages[element.dataset.message]?.message ?? english[element.dataset.message].message;
