@@ -22,10 +22,10 @@ mirror=${NORV_TREE_MIRROR:-http://deb.debian.org/debian}
 in_overlay() {
   local work rc=0
   work=$(mktemp -d /var/tmp/norv-tree-overlay.XXXXXX)
-  unshare --mount --propagation private bash -s -- "$work" "$@" <<'MOUNT' || rc=$?
+  unshare --mount --propagation private bash -s -- "$checkout" "$work" "$@" <<'MOUNT' || rc=$?
 set -euo pipefail
-work=$1 tree=$2 inside=$3
-shift 3
+checkout=$1 work=$2 tree=$3 inside=$4
+shift 4
 mkdir "$work/upper" "$work/work" "$work/root"
 mount -t overlay overlay -o "lowerdir=$tree,upperdir=$work/upper,workdir=$work/work" "$work/root"
 root=$work/root
@@ -34,12 +34,8 @@ while [ $# -gt 1 ]; do
   mount --bind "$1" "$root$2"
   shift 2
 done
-mount -t proc proc "$root/proc"
-mount --rbind /sys "$root/sys"
-mount --rbind /dev "$root/dev"
-mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-mount -t tmpfs -o mode=755 run "$root/run"
-mount -t tmpfs -o mode=1777 tmp "$root/tmp"
+source "$checkout/scripts/chroot-mounts.sh"
+chroot_mounts "$root"
 rm -f "$root/etc/resolv.conf"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \

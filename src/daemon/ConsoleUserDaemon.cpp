@@ -9,6 +9,7 @@
 #include "daemon/Daemon.h"
 #include "daemon/RootHostsResolver.h"
 #include "daemon/SharedDefaultsMonitor.h"
+#include "daemon/UserFileReading.h"
 #include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
@@ -58,6 +59,8 @@ struct ConsoleUserDaemon::Parts {
             core::DiskStorageOptions{.requiredOwner = files.user.uid, .maxFileBytes = core::kMaxSettingsFileBytes}),
         settingsRepository(diskStorage, files.settingsFile),
         loadSettingsUseCase(settingsRepository),
+        settingsRead(loadSettingsUseCase, stampOfFile(files.settingsFile)),
+        keysRead(sharedDefaults, stampOfFile(files.defaultsFile)),
         worker(processWorker),
         rootResolver(resolverFor(root)),
         websites(root, commands, worker, core::logSinkFor(&daemonLog), files.home, rootResolver.get()),
@@ -66,9 +69,9 @@ struct ConsoleUserDaemon::Parts {
                     linux::LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
                     linux::LinuxAppIdentityResolver::defaultExecutableSearchPath()}),
         applicationBlocker(worker, processes, identities, files.user.uid, ::getpid(), {}),
-        sharedDefaultsMonitor(sharedDefaults),
-        daemon(DaemonServices{sharedDefaults, loadSettingsUseCase, sharedDefaultsMonitor, websites.manager(),
-                              applicationBlocker, worker, commands, clock, root.resolve(kShutdownProgram)}) {}
+        sharedDefaultsMonitor(keysRead),
+        daemon(DaemonServices{keysRead, settingsRead, sharedDefaultsMonitor, websites.manager(), applicationBlocker,
+                              worker, commands, clock, root.resolve(kShutdownProgram)}) {}
 
   // Set before the worker stops: a task waiting for the user's lock ends at once.
   std::atomic<bool> leaving{false};
@@ -76,6 +79,9 @@ struct ConsoleUserDaemon::Parts {
   core::DiskStorage diskStorage;
   core::SettingsRepository settingsRepository;
   core::LoadSettingsUseCase loadSettingsUseCase;
+  // What the daemon reads: each file once for each change of it.
+  StampedSettings settingsRead;
+  StampedDefaults keysRead;
   WorkerLane worker;
   std::unique_ptr<ports::IHostResolver> rootResolver;
   WebsiteBlockingSystem websites;

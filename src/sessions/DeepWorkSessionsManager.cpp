@@ -171,9 +171,10 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
   core::ITimerFactory& timers = services_.timers;
   const core::IClock& clock = services_.clock;
   const int total = static_cast<int>(std::min<std::int64_t>(seconds, INT_MAX));
-  // The end as stored, against the wall clock: the Sessions card reads the same end and the same
-  // clock, so the two agree to the second.
-  const core::Date end = sessionExpiresAt().value_or(clock.wallNow() + std::chrono::seconds(total));
+  // The end as stored (whole seconds), against the wall clock: the Sessions card reads the same end
+  // and the same clock, so the two agree to the second. Held here since it was stored; never read back.
+  const core::Date end =
+      end_ ? std::chrono::floor<std::chrono::seconds>(*end_) : clock.wallNow() + std::chrono::seconds(total);
   const auto build = [&timers, &clock, end, total]() -> QWidget* {
     return new shell::RemainingTimeCountdownPanelView(
         shell::kSessionEndsIn, [&clock, end] { return std::chrono::duration<double>(end - clock.wallNow()).count(); },
@@ -197,9 +198,7 @@ QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd(std::chrono::seconds pastEn
   if (closingBreak && !sleptThrough) {
     core::BreakSettings breakSettings = session_->breakSettings;
     breakSettings.breakDurationInSeconds -= pastEnd.count();
-    QPointer<DeepWorkSessionsManager> self(this);
-    co_await services_.daemon.send(daemonlink::DaemonLinkMessage::deepWorkSessionBreakHasStarted());
-    if (!self) co_return;
+    // The daemon is not told: its block holds through the break, until the stop after it.
     qCInfo(lcNorvApp) << "Starting session break...";
     try {
       co_await services_.breakManager.startBreak(breakSettings);

@@ -131,6 +131,25 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
   EXPECT_EQ(count("curfew stop"), 1);
 }
 
+// While a session runs the daemon enforces the session's own lists and reads the settings
+// again at its end: a notice of the settings would be dropped, so none is sent.
+TEST_F(Running, NoSettingsNoticeGoesToTheDaemonWhileASessionRuns) {
+  const auto edit = [&](int minutes) {
+    w.state.editSettings(
+        [&](norv::core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = minutes * 60; });
+    w.clock.runDue();
+  };
+  norv::test::runTask(w.inForce.sessionChanged(norv::core::DeepWorkSession::makeDefault()));
+  w.log.clear();
+  edit(20);
+  EXPECT_EQ(count("send applicationBlockingSettingsDidUpdate"), 0);
+
+  norv::test::runTask(w.inForce.sessionChanged(std::nullopt));
+  w.log.clear();
+  edit(25);
+  EXPECT_EQ(count("send applicationBlockingSettingsDidUpdate"), 1);
+}
+
 TEST_F(Running, TheDaemonApprovalWindowClosingOpensTheSettings) {
   emit w.daemon.installationWindowClosed();
   EXPECT_EQ(w.log, Log{"settings window shown"});

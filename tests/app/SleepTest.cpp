@@ -96,8 +96,8 @@ TEST_F(SleepAndWake, ASleepThatEndsInTheClosingBreakLeavesWhatIsLeftOfIt) {
   // The end is 50 minutes on: woken two minutes past it, three of the break's five are left.
   sleepFor(52min);
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return breaks == 1; }));
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
-      [&] { return daemon.got(DaemonLinkMessage::deepWorkSessionBreakHasStarted()); }));
+  // The daemon holds the session's block through its closing break: it is not told of the break.
+  EXPECT_FALSE(daemon.got(DaemonLinkMessage::deepWorkSessionBreakHasStarted()));
   const auto left = d().breakManager.secondsLeft();
   ASSERT_TRUE(left);
   EXPECT_LE(*left, 180);

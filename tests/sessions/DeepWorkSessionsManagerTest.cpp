@@ -427,7 +427,8 @@ TEST_F(SessionsManagerTest, AClosingBreakKeepsTheKeysUntilItEnds) {
   start(session);
   journal.clear();
   advance(600s);
-  EXPECT_EQ(journal, (norv::test::Journal{"send deepWorkSessionBreakHasStarted", "break start"}));
+  // The daemon holds its block through the break untold.
+  EXPECT_EQ(journal, (norv::test::Journal{"break start"}));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);
   EXPECT_TRUE(defaults.string("sessionExpiresAt"));
   EXPECT_NE(pill.panel(), nullptr);

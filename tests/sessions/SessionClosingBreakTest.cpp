@@ -88,7 +88,8 @@ TEST_F(SessionClosingBreakTest, ASessionWhoseBreakFallsInALockedPeriodEndsOnTime
     // The break's models load on a worker, in real time.
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return breakStarted.size() == 1; }));
     EXPECT_TRUE(breaks.isInBreak()) << "the closing break began on the locked screen";
-    EXPECT_TRUE(contains("send deepWorkSessionBreakHasStarted"));
+    // The daemon's block holds through the break without a word: nothing the daemon would only log.
+    EXPECT_FALSE(contains("send deepWorkSessionBreakHasStarted"));
     EXPECT_TRUE(manager.isSessionActive());
 
     seconds(120);

@@ -12,7 +12,9 @@ namespace norv::test {
 struct FakeLoadSettings final : core::ILoadSettingsUseCase {
   core::Settings settings = core::Settings::defaults();
   bool readable = true;
+  int reads = 0;  // each a reading of the file
   core::Settings execute() override {
+    ++reads;
     if (!readable) throw std::runtime_error("unreadable settings");
     return settings;
   }

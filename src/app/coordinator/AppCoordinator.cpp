@@ -141,8 +141,11 @@ QCoro::Task<> AppCoordinator::startFeatures() {
   if (!self) co_return;
   co_await s_.inForce.start();
   if (!self) co_return;
-  co_await s_.daemonManager.send(daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
-  if (!self) co_return;
+  // A session taken up holds the daemon to its own lists until its end.
+  if (!s_.inForce.wanted().sessionRuns) {
+    co_await s_.daemonManager.send(daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+    if (!self) co_return;
+  }
   s_.deepWorkSessionScheduler.start();
 }
 

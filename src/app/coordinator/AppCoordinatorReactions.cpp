@@ -28,9 +28,12 @@ QCoro::Task<> AppCoordinator::handleSettingsChange() {
   QPointer<AppCoordinator> self(this);
   handling_ = true;
   // The document is already saved (the settings store writes every change it accepts) and what is
-  // in force follows it by itself (InForceController); the daemon re-reads what it enforces.
-  co_await s_.daemonManager.send(daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
-  if (!self) co_return;
+  // in force follows it by itself (InForceController); the daemon re-reads what it enforces. While a
+  // session runs it enforces the session's lists and reads the settings again at its end: it is not told.
+  if (!s_.inForce.wanted().sessionRuns) {
+    co_await s_.daemonManager.send(daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+    if (!self) co_return;
+  }
   handling_ = false;
   if (changedWhileHandling_) {
     changedWhileHandling_ = false;

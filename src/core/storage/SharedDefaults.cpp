@@ -286,6 +286,18 @@ std::optional<DefaultsValue> SharedDefaults::value(std::string_view key) const {
   return toValue(*it);
 }
 
+std::vector<std::optional<DefaultsValue>> SharedDefaults::values(std::span<const std::string_view> keys) const {
+  const auto object = Impl::readObject(options_);
+  std::vector<std::optional<DefaultsValue>> found;
+  for (const auto key : keys) {
+    std::optional<DefaultsValue> stored;
+    if (const auto it = object ? object->find(std::string(key)) : json::const_iterator{}; object && it != object->end())
+      stored = toValue(*it);
+    found.push_back(std::move(stored));
+  }
+  return found;
+}
+
 std::optional<std::string> SharedDefaults::string(std::string_view key) const {
   const auto stored = value(key);
   if (!stored) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,12 @@ class ISharedDefaults {
   virtual bool boolean(std::string_view key) const = 0;
   virtual std::optional<std::vector<std::string>> stringArray(std::string_view key) const = 0;
   virtual std::optional<DefaultsValue> value(std::string_view key) const = 0;
+  // The values of several keys, in their order, from one reading of the file.
+  virtual std::vector<std::optional<DefaultsValue>> values(std::span<const std::string_view> keys) const {
+    std::vector<std::optional<DefaultsValue>> found;
+    for (const auto key : keys) found.push_back(value(key));
+    return found;
+  }
   virtual void removeObject(std::string_view key) = 0;
   // Removes every key of the suite.
   virtual void clear() = 0;
@@ -99,6 +106,7 @@ class SharedDefaults final : public ISharedDefaults {
   bool boolean(std::string_view key) const override;
   std::optional<std::vector<std::string>> stringArray(std::string_view key) const override;
   std::optional<DefaultsValue> value(std::string_view key) const override;
+  std::vector<std::optional<DefaultsValue>> values(std::span<const std::string_view> keys) const override;
   void removeObject(std::string_view key) override;
   void clear() override;
   std::size_t removeStaleTemporaryFiles() override;

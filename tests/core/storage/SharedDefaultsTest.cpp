@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -276,4 +277,16 @@ TEST_F(SharedDefaultsTest, TwoProcessesWritingConcurrentlyLoseNoKey) {
     EXPECT_EQ(object.value("app." + std::to_string(i), ""), std::to_string(i));
     EXPECT_EQ(object.value("daemon." + std::to_string(i), ""), std::to_string(i));
   }
+}
+
+TEST_F(SharedDefaultsTest, ValuesOfSeveralKeysComeFromOneReading) {
+  auto defaults = make();
+  constexpr std::array<std::string_view, 3> keys{"sessionId", "missing", "sessionExpiresAt"};
+  EXPECT_EQ(defaults.values(keys), (std::vector<std::optional<DefaultsValue>>(3)));
+  writeRaw(R"({"sessionId":"A","sessionExpiresAt":"2026-03-14T10:00:00Z","n":{"x":1}})");
+  EXPECT_EQ(defaults.values(keys), (std::vector<std::optional<DefaultsValue>>{std::string("A"), std::nullopt,
+                                                                              std::string("2026-03-14T10:00:00Z")}));
+  // A file that is not an object reads as empty, as each key alone does.
+  writeRaw("[1]");
+  EXPECT_EQ(defaults.values(keys), (std::vector<std::optional<DefaultsValue>>(3)));
 }

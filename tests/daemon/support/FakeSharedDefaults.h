@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class FakeSharedDefaults final : public norv::core::ISharedDefaults {
   }
   std::optional<std::string> string(std::string_view key) const override {
     std::lock_guard lock(mutex_);
+    ++reads_;
     auto it = values_.find(std::string(key));
     if (it == values_.end()) return std::nullopt;
     if (auto s = std::get_if<std::string>(&it->second)) return *s;
@@ -35,11 +37,13 @@ class FakeSharedDefaults final : public norv::core::ISharedDefaults {
   }
   bool boolean(std::string_view key) const override {
     std::lock_guard lock(mutex_);
+    ++reads_;
     auto it = values_.find(std::string(key));
     return it != values_.end() && std::holds_alternative<bool>(it->second) && std::get<bool>(it->second);
   }
   std::optional<std::vector<std::string>> stringArray(std::string_view key) const override {
     std::lock_guard lock(mutex_);
+    ++reads_;
     auto it = values_.find(std::string(key));
     if (it == values_.end()) return std::nullopt;
     if (auto v = std::get_if<std::vector<std::string>>(&it->second)) return *v;
@@ -47,9 +51,21 @@ class FakeSharedDefaults final : public norv::core::ISharedDefaults {
   }
   std::optional<Value> value(std::string_view key) const override {
     std::lock_guard lock(mutex_);
+    ++reads_;
     auto it = values_.find(std::string(key));
     if (it == values_.end()) return std::nullopt;
     return it->second;
+  }
+  // One reading for all of them, as the file is read once.
+  std::vector<std::optional<Value>> values(std::span<const std::string_view> keys) const override {
+    std::lock_guard lock(mutex_);
+    ++reads_;
+    std::vector<std::optional<Value>> found;
+    for (const auto key : keys) {
+      const auto it = values_.find(std::string(key));
+      found.push_back(it == values_.end() ? std::nullopt : std::optional<Value>(it->second));
+    }
+    return found;
   }
   void removeObject(std::string_view key) override {
     std::lock_guard lock(mutex_);
@@ -72,6 +88,11 @@ class FakeSharedDefaults final : public norv::core::ISharedDefaults {
     std::lock_guard lock(mutex_);
     values_[key] = value;
   }
+  // How many times the file would have been read.
+  int reads() const {
+    std::lock_guard lock(mutex_);
+    return reads_;
+  }
   std::vector<std::string> writes() const {
     std::lock_guard lock(mutex_);
     return writes_;
@@ -91,6 +112,7 @@ class FakeSharedDefaults final : public norv::core::ISharedDefaults {
   std::map<std::string, Value> values_;
   std::vector<std::string> writes_;
   std::vector<std::string> removals_;
+  mutable int reads_ = 0;
 };
 
 }  // namespace norv::test
