@@ -159,8 +159,9 @@ void PostureMonitoringVideoProcessingChain::work() {
     }
     if (scored) noteFraming(rules_->lastFrame(), brightness);
     if (posture || !failure.empty()) deliver(posture, failure);
-    // Frames come faster while a calibration takes them.
-    if (failure.empty() && rules_->wantsFrames() != fast_) {
+    // Frames come faster while a calibration takes them. One asked or cancelled while this frame
+    // ran has set the rate already: this frame's rules have not heard of it yet.
+    if (failure.empty() && !calibrationAsked_.has_value() && rules_->wantsFrames() != fast_) {
       fast_ = !fast_;
       toDelegate([fast = fast_](auto& delegate) { delegate.didWantFrames(fast); });
     }
