@@ -74,7 +74,7 @@ struct Values {
 
 QWidget* sessionSection(Values& v, Input** focusMe) {
   auto* name =
-      new FormField(QStringLiteral("Name"), v.name.binding(), QStringLiteral("Shown in the menu bar while it runs."));
+      new FormField(QStringLiteral("Name"), v.name.binding(), QStringLiteral("Shown in the top panel while it runs."));
   *focusMe = name->input();
   auto* minutes =
       new FormField(QStringLiteral("Length in minutes"), v.minutes.binding(), std::nullopt, QStringLiteral("25"));
