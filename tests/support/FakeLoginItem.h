@@ -10,7 +10,7 @@
 
 namespace norv::test {
 
-class FakeLoginItem final : public ports::ILoginItem {
+class FakeAutostartEntry final : public ports::IAutostartEntry {
  public:
   bool registered = false;
   int registerCalls = 0;

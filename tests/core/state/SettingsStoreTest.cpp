@@ -22,7 +22,7 @@
 
 namespace fs = std::filesystem;
 using namespace norv::core;
-using norv::test::FakeLoginItem;
+using norv::test::FakeAutostartEntry;
 
 namespace {
 
@@ -50,8 +50,8 @@ DeepWorkSession sessionNamed(const std::string& name) {
 TEST_F(SettingsStoreTest, ASessionSavedByTheUseCaseSurvivesAChangeMadeElsewhere) {
   AppState state(store);
   ManageDeepWorkSessionsUseCase sessions(store);
-  FakeLoginItem loginItem;
-  ToggleLaunchAtLoginUseCase launchAtLogin(store, loginItem);
+  FakeAutostartEntry autostartEntry;
+  ToggleLaunchAtLoginUseCase launchAtLogin(store, autostartEntry);
 
   sessions.addSession(sessionNamed("Write"));
   state.editSettings([](Settings& s) { s.breakSettings.isEnabled = true; });

@@ -66,7 +66,7 @@ struct PaneFakes {
   FakeGlobalWebsiteBlocking globalWebsiteBlocking{globalBlocking};
   blocking::WebsitesDraft websitesDraft{state, makeTempDir("draft") / blocking::WebsitesDraft::kFileName};
   QueuedPicker picker;
-  FakeLoginItem appItem, agentItem;
+  FakeAutostartEntry appItem, agentItem;
   core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
   Cameras cameras;
   Timer timer;
