@@ -41,7 +41,7 @@ TEST_F(Form, RecordToStateAndBackKeepsEverythingButTheTrimmedNameAndLeftoverSeco
   auto session = test::namedSession("  Deep\n", 5400 + 59);
   session.isRepeating = true;
   session.showCountdownPanel = false;
-  session.blockActivityMonitor = true;
+  session.blockSystemMonitor = true;
   session.shutdownComputerWhenFinished = true;
   session.breakSettings.isEnabled = true;
   session.breakSettings.customImagePath = "/tmp/bg.png";

@@ -304,7 +304,7 @@ TEST(SettingsCodec, NullAndAbsentDefaultsInRecords) {
   const auto& first = s.deepWorkSessions[0];
   EXPECT_EQ(first.scheduleSettings, ScheduleSettings::defaults());
   EXPECT_TRUE(first.showCountdownPanel);
-  EXPECT_FALSE(first.blockActivityMonitor);
+  EXPECT_FALSE(first.blockSystemMonitor);
   EXPECT_FALSE(first.shutdownComputerWhenFinished);
   EXPECT_FALSE(s.deepWorkSessions[1].showCountdownPanel);
 

@@ -19,7 +19,7 @@ DeepWorkSession sessionNamed(std::string name, std::int64_t duration, std::optio
   if (id)
     session =
         DeepWorkSession(*id, session.name, session.durationInSeconds, session.isRepeating,
-                        session.websiteBlockerSettings, session.showCountdownPanel, session.blockActivityMonitor,
+                        session.websiteBlockerSettings, session.showCountdownPanel, session.blockSystemMonitor,
                         session.breakSettings, session.postureMonitoringSettings, session.blockedApplicationsSettings,
                         session.scheduleSettings, session.shutdownComputerWhenFinished);
   session.name = std::move(name);

@@ -325,7 +325,7 @@ Settings damagedDocument() {
   const DeepWorkSession first = sessionNamed("First");
   DeepWorkSession second = sessionNamed("Second");
   second = DeepWorkSession(first.id(), second.name, second.durationInSeconds, second.isRepeating,
-                           second.websiteBlockerSettings, second.showCountdownPanel, second.blockActivityMonitor,
+                           second.websiteBlockerSettings, second.showCountdownPanel, second.blockSystemMonitor,
                            second.breakSettings, second.postureMonitoringSettings, second.blockedApplicationsSettings,
                            second.scheduleSettings, second.shutdownComputerWhenFinished);
   second.breakSettings.breakDurationInSeconds = -5;
