@@ -933,7 +933,7 @@
     </message>
 </context>
 <context>
-    <name>norv::allowances::AllowanceSheets</name>
+    <name>norv::allowances::AllowanceDialogs</name>
     <message>
         <source>Amount</source>
         <translation>Cantidad</translation>
@@ -1932,7 +1932,7 @@
     </message>
 </context>
 <context>
-    <name>norv::sessions::SessionFormSheet</name>
+    <name>norv::sessions::SessionFormDialog</name>
     <message>
         <source>Deep work session</source>
         <translation>Sesión de trabajo profundo</translation>

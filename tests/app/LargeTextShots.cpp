@@ -223,9 +223,9 @@ TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   auto* sessions = window->findChild<sessions::DeepWorkSessionsSettingsView*>();
   ASSERT_NE(sessions, nullptr);
   sessions->addButton()->click();
-  ASSERT_NE(sessions->sheet(), nullptr);
-  look(*sessions->sheet(), "session_form");
-  sessions->sheet()->reject();
+  ASSERT_NE(sessions->dialog(), nullptr);
+  look(*sessions->dialog(), "session_form");
+  sessions->dialog()->reject();
 }
 
 TEST_P(LargeText, CountdownPanelShowsItsWholeText) {
@@ -275,8 +275,8 @@ TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
   auto* sessions = window->findChild<sessions::DeepWorkSessionsSettingsView*>();
   ASSERT_NE(sessions, nullptr);
   sessions->addButton()->click();
-  ASSERT_NE(sessions->sheet(), nullptr);
-  sessions::SessionFormView* form = sessions->sheet()->form();
+  ASSERT_NE(sessions->dialog(), nullptr);
+  sessions::SessionFormView* form = sessions->dialog()->form();
   auto& model = form->model();
   model.edit([](sessions::SessionFormState& s) {
     s.scheduleSettings.isEnabled = true;
@@ -307,7 +307,7 @@ TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
   for (const QString& name : shortNames) shortStems << name.left(2);
   EXPECT_EQ(shortStems.join(u' '), QStringLiteral("Mo Di Mi Do Fr Sa So")) << shortNames.join(u' ').toStdString();
   EXPECT_EQ(fullNames.join(u' '), QStringLiteral("Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag"));
-  sessions->sheet()->reject();
+  sessions->dialog()->reject();
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, LargeText, ::testing::Values(Appearance::Light, Appearance::Dark),
