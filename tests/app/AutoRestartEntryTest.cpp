@@ -79,8 +79,8 @@ TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled
     auto environment = norv::test::inProcessAppEnvironment(home);
     environment.systemBus = systemBus.connect("app");
     environment.appPath = c.appPath;
-    norv::app::AppDelegate app(environment);
-    app.finishLaunching();
+    norv::app::Application app(environment);
+    app.start();
     ASSERT_TRUE(
         norv::test::eventuallyProcessingEvents([&] { return app.dependencies().daemonManager.isDaemonEnabled(); }));
 
