@@ -996,8 +996,8 @@
         <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv konnte die Kennung dieser Anwendung nicht abrufen.</translation>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv konnte den Desktop-Eintrag dieser Anwendung nicht lesen.</translation>
     </message>
     <message>
         <source>Unable to block this application.</source>

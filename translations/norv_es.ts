@@ -996,8 +996,8 @@
         <translation>Se produjo un error.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv no pudo obtener el identificador de esta aplicación.</translation>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv no pudo leer la entrada de escritorio de esta aplicación.</translation>
     </message>
     <message>
         <source>Unable to block this application.</source>

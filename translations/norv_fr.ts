@@ -996,8 +996,8 @@
         <translation>Une erreur s’est produite.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv n’a pas pu obtenir l’identifiant de cette application.</translation>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv n’a pas pu lire l’entrée de bureau de cette application.</translation>
     </message>
     <message>
         <source>Unable to block this application.</source>

@@ -206,7 +206,7 @@ TEST(SettingsCodec, DecodingTable) {
        std::nullopt},
       {"apps without list", [](json& d) { d["blockedApplicationsSettings"].erase("blockedApps"); },
        "blockedApplicationsSettings.blockedApps"},
-      {"app without bundle id",
+      {"app without desktop id",
        [](json& d) { d["blockedApplicationsSettings"]["blockedApps"][0].erase("bundleIdentifier"); },
        "blockedApplicationsSettings.blockedApps[0].bundleIdentifier"},
       {"allowance list websites not array",
