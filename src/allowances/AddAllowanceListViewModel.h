@@ -4,7 +4,7 @@
 #ifndef Q_MOC_RUN
 #include "core/domain/FeatureSettings.h"
 #endif
-#include "allowances/AllowanceSheetForm.h"
+#include "allowances/AllowanceDialogForm.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "allowances/AllowanceSheetForm.h"
+#include "allowances/AllowanceDialogForm.h"
 
 namespace norv::core {
 class AppState;

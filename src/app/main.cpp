@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "app/root/AppActivation.h"
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/root/InstanceLock.h"
 #include "app/root/SignalBridge.h"
 #include "app/root/Translations.h"

@@ -1,6 +1,6 @@
 #include "allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "allowances/views/AllowanceDialogs.h"
 #include "allowances/views/AllowanceRows.h"
-#include "allowances/views/AllowanceSheets.h"
 #include "allowances/views/WebsiteAllowanceSettingsView.h"
 #include "core/state/SettingsStore.h"
 #include "panes/BoxedList.h"

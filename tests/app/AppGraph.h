@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/storage/Constants.h"

@@ -9,10 +9,10 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "daemonlink/IDaemonManager.h"
-#include "linux/XdgAutostartLoginItem.h"
+#include "linux/XdgAutostartEntry.h"
 #include "settings/views/GeneralSettingsView.h"
 #include "settings/views/SettingsView.h"
 #include "tests/support/Eventually.h"

@@ -20,7 +20,7 @@
 #include "allowances/WebsiteAllowanceManager.h"
 #include "app/coordinator/AppCoordinator.h"
 #include "app/coordinator/InForceController.h"
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "blocking/BlockedSites.h"
 #include "blocking/BrowserWebsiteBlocker.h"

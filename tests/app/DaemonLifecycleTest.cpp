@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/storage/Constants.h"
 #include "core/storage/SharedDefaults.h"

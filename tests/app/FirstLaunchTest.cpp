@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/storage/SharedDefaults.h"
 #include "onboarding/views/OnboardingView.h"

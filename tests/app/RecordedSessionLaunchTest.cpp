@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/state/AppState.h"

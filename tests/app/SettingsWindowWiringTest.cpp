@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 #include "account/views/AccountView.h"
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"

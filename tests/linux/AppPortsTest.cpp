@@ -1,5 +1,5 @@
 #include "linux/FileSecretStore.h"
-#include "linux/XdgAutostartLoginItem.h"
+#include "linux/XdgAutostartEntry.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -12,10 +12,10 @@
 #include "settings/StopEverything.h"
 #include "settings/TroubleshootingViewModel.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeAutostartEntry.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/FakeHardwareId.h"
-#include "tests/support/FakeLoginItem.h"
 #include "tests/support/HeldStep.h"
 #include "tests/support/PaneModelFakes.h"
 

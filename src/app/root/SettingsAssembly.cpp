@@ -20,7 +20,7 @@
 #include "history/charts/ChartsLibrary.h"
 #include "history/views/YourWeekView.h"
 #include "linux/LinuxVideoCaptureDevices.h"
-#include "linux/XdgAutostartLoginItem.h"
+#include "linux/XdgAutostartEntry.h"
 #include "panes/ScreenDialogs.h"
 #include "posture/IPostureCalibration.h"
 #include "sessions/DeepWorkSessionsManager.h"

@@ -3,7 +3,7 @@
 #include "core/account/AccountErrors.h"
 #include "core/logging/Logging.h"
 #include "core/state/SettingsStore.h"
-#include "ports/LoginItem.h"
+#include "ports/AutostartEntry.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "allowances/AllowanceSheetForm.h"
+#include "allowances/AllowanceDialogForm.h"
 
 namespace norv::allowances {
 

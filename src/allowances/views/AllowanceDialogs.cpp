@@ -1,8 +1,8 @@
-#include "allowances/views/AllowanceSheets.h"
+#include "allowances/views/AllowanceDialogs.h"
 
 #include "allowances/AddAllowanceListViewModel.h"
 #include "allowances/AddWebsiteAllowanceViewModel.h"
-#include "allowances/AllowanceSheetForm.h"
+#include "allowances/AllowanceDialogForm.h"
 #include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "allowances/AllowanceDialogForm.h"
 #include "allowances/AllowanceInput.h"
-#include "allowances/AllowanceSheetForm.h"
 
 #include <QDialog>
 

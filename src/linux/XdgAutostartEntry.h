@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ports/LoginItem.h"
+#include "ports/AutostartEntry.h"
 
 #include <filesystem>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include <system_error>
 
-#include "ports/LoginItem.h"
+#include "ports/AutostartEntry.h"
 
 namespace norv::test {
 

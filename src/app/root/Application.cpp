@@ -1,4 +1,4 @@
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "linux/XdgAutostartLoginItem.h"
+#include "linux/XdgAutostartEntry.h"
 
 #include "core/fs/AtomicFile.h"
 
