@@ -1,6 +1,10 @@
 add_library(norv_warnings INTERFACE)
 target_compile_options(norv_warnings INTERFACE -Wall -Wextra -Wno-missing-field-initializers -Wshadow
-                                               -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2)
+                                               -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2
+                                               -Wold-style-cast -Wcast-qual)
+# A connect whose signal hands the slot a value it must narrow (a qint64 to an int, a double to
+# an int) does not compile.
+target_compile_definitions(norv_warnings INTERFACE QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 # A connect without a context object does not compile (Qt has the switch from 6.7 on): the
 # receiver is the context, so a receiver that is gone is told nothing.
 if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)

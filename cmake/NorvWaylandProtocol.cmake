@@ -23,8 +23,10 @@ function(norv_wayland_protocol target xml side)
     set(wrapper "${dir}/${name}-protocol.cpp")
     list(APPEND steps private-code "${code}")
     # The header first: its extern declarations give the definitions below their C names, on
-    # which C++ then ignores the code's hidden visibility.
-    file(CONFIGURE OUTPUT "${wrapper}" CONTENT "#include \"${name}-client-protocol.h\"
+    # which C++ then ignores the code's hidden visibility. In angle brackets, so that it is read
+    # from its system folder, as the code that uses it reads it: its inline functions cast as C
+    # does, which our warnings would refuse.
+    file(CONFIGURE OUTPUT "${wrapper}" CONTENT "#include <${name}-client-protocol.h>
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored \"-Wattributes\"
 extern \"C\" {

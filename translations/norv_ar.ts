@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>المقدار</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>الحصة اليومية، المقدار</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>الحصة اليومية، الوحدة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -215,25 +234,6 @@
             <numerusform>%Ln موقعًا</numerusform>
             <numerusform>%Ln موقع</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>المقدار</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>الحصة اليومية، المقدار</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>الحصة اليومية، الوحدة</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -603,16 +603,16 @@
         <translation>حدث خطأ.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>تعذّر على Norv الحصول على معرّف هذا التطبيق.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>تعذّر حظر هذا التطبيق.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>لا يستطيع Norv حظر نفسه أو برنامجه المساعد، وإلا لما استطاع رفع أي حظر بعد ذلك.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>تعذّر على Norv قراءة ملف سطح المكتب لهذا التطبيق.</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2491,13 @@ Your new productivity companion.</source>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>جلسة عمل عميق</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2698,13 +2705,6 @@ Your new productivity companion.</source>
     <message>
         <source>Posture</source>
         <translation>الوضعية</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>جلسة عمل عميق</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Tageskontingent, Menge</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Tageskontingent, Einheit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -211,25 +230,6 @@
             <numerusform>%n Website</numerusform>
             <numerusform>%n Websites</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Menge</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Tageskontingent, Menge</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Tageskontingent, Einheit</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -587,16 +587,16 @@
         <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv konnte die Kennung dieser Anwendung nicht abrufen.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Diese Anwendung kann nicht gesperrt werden.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv kann weder sich selbst noch seinen eigenen Helfer sperren, sonst könnte es nichts mehr freigeben.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv konnte den Desktop-Eintrag dieser Anwendung nicht lesen.</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2415,13 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Deep-Work-Sitzung</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2614,13 +2621,6 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     <message>
         <source>Posture</source>
         <translation>Haltung</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Deep-Work-Sitzung</translation>
     </message>
 </context>
 <context>

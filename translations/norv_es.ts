@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Cuota diaria, cantidad</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Cuota diaria, unidad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -211,25 +230,6 @@
             <numerusform>%n sitio web</numerusform>
             <numerusform>%n sitios web</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Cuota diaria, cantidad</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Cuota diaria, unidad</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -587,16 +587,16 @@
         <translation>Se produjo un error.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv no pudo obtener el identificador de esta aplicación.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>No se puede bloquear esta aplicación.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv no puede bloquearse a sí mismo ni a su propio asistente, porque ya no podría desbloquear nada.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv no pudo leer la entrada de escritorio de esta aplicación.</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2415,13 @@ Tu nuevo compañero de productividad.</translation>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Sesión de trabajo profundo</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2614,13 +2621,6 @@ Tu nuevo compañero de productividad.</translation>
     <message>
         <source>Posture</source>
         <translation>Postura</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Sesión de trabajo profundo</translation>
     </message>
 </context>
 <context>

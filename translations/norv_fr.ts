@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Quota quotidien, quantité</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Quota quotidien, unité</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -211,25 +230,6 @@
             <numerusform>%n site web</numerusform>
             <numerusform>%n sites web</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Quantité</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Quota quotidien, quantité</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Quota quotidien, unité</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -587,16 +587,16 @@
         <translation>Une erreur s’est produite.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv n’a pas pu obtenir l’identifiant de cette application.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Impossible de bloquer cette application.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv ne peut pas se bloquer lui-même ni son propre assistant, sinon il ne pourrait plus rien débloquer.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv n’a pas pu lire l’entrée de bureau de cette application.</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2415,13 @@ Votre nouveau compagnon de productivité.</translation>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Session de travail en profondeur</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2614,13 +2621,6 @@ Votre nouveau compagnon de productivité.</translation>
     <message>
         <source>Posture</source>
         <translation>Posture</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Session de travail en profondeur</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Quota giornaliera, quantità</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Quota giornaliera, unità</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -211,25 +230,6 @@
             <numerusform>%n sito web</numerusform>
             <numerusform>%n siti web</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Quantità</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Quota giornaliera, quantità</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Quota giornaliera, unità</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -587,16 +587,16 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv non è riuscito a leggere l&apos;identificativo di questa applicazione.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Impossibile bloccare questa applicazione.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv non può bloccare se stesso né il proprio programma di supporto, altrimenti non potrebbe più sbloccare nulla.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv non è riuscito a leggere la voce desktop di questa applicazione.</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2415,13 @@ Il tuo nuovo compagno di produttività.</translation>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Sessione di lavoro profondo</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2614,13 +2621,6 @@ Il tuo nuovo compagno di produttività.</translation>
     <message>
         <source>Posture</source>
         <translation>Postura</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Sessione di lavoro profondo</translation>
     </message>
 </context>
 <context>

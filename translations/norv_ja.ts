@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>量</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>1 日の利用枠、量</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>1 日の利用枠、単位</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -210,25 +229,6 @@
         <translation>
             <numerusform>%n 件のウェブサイト</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>量</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>1 日の利用枠、量</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>1 日の利用枠、単位</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -583,16 +583,16 @@
         <translation>エラーが発生しました。</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv はこのアプリの識別子を取得できませんでした。</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>このアプリをブロックできません。</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv は自分自身やそのヘルパーをブロックできません。ブロックすると何も解除できなくなってしまいます。</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv はこのアプリのデスクトップエントリーを読み取れませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2396,13 @@ Your new productivity companion.</source>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>ディープワークセッション</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2593,13 +2600,6 @@ Your new productivity companion.</source>
     <message>
         <source>Posture</source>
         <translation>姿勢</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>ディープワークセッション</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Hoeveelheid</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Dagelijks tegoed, hoeveelheid</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Dagelijks tegoed, eenheid</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -211,25 +230,6 @@
             <numerusform>%n website</numerusform>
             <numerusform>%n websites</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Hoeveelheid</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Dagelijks tegoed, hoeveelheid</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Dagelijks tegoed, eenheid</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -587,16 +587,16 @@
         <translation>Er is een fout opgetreden.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv kon de identificatie van deze toepassing niet opvragen.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Kan deze toepassing niet blokkeren.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv kan zichzelf of zijn eigen hulpprogramma niet blokkeren, anders zou het niets meer kunnen deblokkeren.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv kon het desktopbestand van deze toepassing niet lezen.</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2415,13 @@ Uw nieuwe productiviteitsmaatje.</translation>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Focussessie</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2614,13 +2621,6 @@ Uw nieuwe productiviteitsmaatje.</translation>
     <message>
         <source>Posture</source>
         <translation>Houding</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Focussessie</translation>
     </message>
 </context>
 <context>

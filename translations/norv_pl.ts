@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Dzienny limit, ilość</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Dzienny limit, jednostka</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -212,25 +231,6 @@
             <numerusform>%n witryny</numerusform>
             <numerusform>%n witryn</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Ilość</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Dzienny limit, ilość</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Dzienny limit, jednostka</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -591,16 +591,16 @@
         <translation>Wystąpił błąd.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv nie mógł odczytać identyfikatora tej aplikacji.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Nie można zablokować tej aplikacji.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv nie może zablokować siebie ani swojego programu pomocniczego, bo nie mógłby już niczego odblokować.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv nie mógł odczytać pliku .desktop tej aplikacji.</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2434,13 @@ Twój nowy towarzysz produktywności.</translation>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Sesja pracy głębokiej</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2635,13 +2642,6 @@ Twój nowy towarzysz produktywności.</translation>
     <message>
         <source>Posture</source>
         <translation>Postawa</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Sesja pracy głębokiej</translation>
     </message>
 </context>
 <context>

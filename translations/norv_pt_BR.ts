@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Cota diária, quantidade</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Cota diária, unidade</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -211,25 +230,6 @@
             <numerusform>%n site</numerusform>
             <numerusform>%n sites</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Quantidade</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Cota diária, quantidade</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Cota diária, unidade</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -587,16 +587,16 @@
         <translation>Ocorreu um erro.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>O Norv não conseguiu obter o identificador deste aplicativo.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Não foi possível bloquear este aplicativo.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>O Norv não pode bloquear a si mesmo nem o seu programa auxiliar, senão não conseguiria desbloquear mais nada.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>O Norv não conseguiu ler a entrada de área de trabalho deste aplicativo.</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2415,13 @@ Seu novo parceiro de produtividade.</translation>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Sessão de trabalho focado</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2614,13 +2621,6 @@ Seu novo parceiro de produtividade.</translation>
     <message>
         <source>Posture</source>
         <translation>Postura</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Sessão de trabalho focado</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Дневной лимит, количество</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Дневной лимит, единица</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -212,25 +231,6 @@
             <numerusform>%n сайта</numerusform>
             <numerusform>%n сайтов</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Количество</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Дневной лимит, количество</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Дневной лимит, единица</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -591,16 +591,16 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv не удалось получить идентификатор этого приложения.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Не удалось заблокировать это приложение.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv не может заблокировать себя или свою вспомогательную программу, иначе он больше ничего не смог бы разблокировать.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv не удалось прочитать файл .desktop этого приложения.</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2434,13 @@ Your new productivity companion.</source>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Сеанс глубокой работы</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2635,13 +2642,6 @@ Your new productivity companion.</source>
     <message>
         <source>Posture</source>
         <translation>Осанка</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Сеанс глубокой работы</translation>
     </message>
 </context>
 <context>

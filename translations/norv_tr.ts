@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Miktar</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Günlük süre hakkı, miktar</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Günlük süre hakkı, birim</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -210,25 +229,6 @@
         <translation>
             <numerusform>%n web sitesi</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Miktar</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Günlük süre hakkı, miktar</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Günlük süre hakkı, birim</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -583,16 +583,16 @@
         <translation>Bir hata oluştu.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv bu uygulamanın kimliğini alamadı.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Bu uygulama engellenemiyor.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv kendisini ya da kendi yardımcı programını engelleyemez; yoksa artık hiçbir şeyin engelini kaldıramaz.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv bu uygulamanın masaüstü girdisini okuyamadı.</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2396,13 @@ Yeni verimlilik yol arkadaşınız.</translation>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Derin çalışma oturumu</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2593,13 +2600,6 @@ Yeni verimlilik yol arkadaşınız.</translation>
     <message>
         <source>Posture</source>
         <translation>Duruş</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Derin çalışma oturumu</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>Кількість</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>Денний ліміт, кількість</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>Денний ліміт, одиниця</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -212,25 +231,6 @@
             <numerusform>%n сайти</numerusform>
             <numerusform>%n сайтів</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>Кількість</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>Денний ліміт, кількість</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>Денний ліміт, одиниця</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -591,16 +591,16 @@
         <translation>Сталася помилка.</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv не вдалося отримати ідентифікатор цього застосунку.</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>Не вдалося заблокувати цей застосунок.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv не може заблокувати себе чи свою допоміжну програму, інакше він більше нічого не зміг би розблокувати.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv не вдалося прочитати файл .desktop цього застосунку.</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2434,13 @@ Your new productivity companion.</source>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>Сеанс глибокої роботи</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2635,13 +2642,6 @@ Your new productivity companion.</source>
     <message>
         <source>Posture</source>
         <translation>Постава</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>Сеанс глибокої роботи</translation>
     </message>
 </context>
 <context>

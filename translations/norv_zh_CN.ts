@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>norv::allowances::AllowanceDialogs</name>
+    <message>
+        <source>Amount</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation>每日额度，数量</translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation>每日额度，单位</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
@@ -210,25 +229,6 @@
         <translation>
             <numerusform>%n 个网站</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>norv::allowances::AllowanceSheets</name>
-    <message>
-        <source>Amount</source>
-        <translation>数量</translation>
-    </message>
-    <message>
-        <source>Daily allowance, amount</source>
-        <translation>每日额度，数量</translation>
-    </message>
-    <message>
-        <source>Daily allowance, unit</source>
-        <translation>每日额度，单位</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -583,16 +583,16 @@
         <translation>发生了错误。</translation>
     </message>
     <message>
-        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation>Norv 无法获取此应用的标识符。</translation>
-    </message>
-    <message>
         <source>Unable to block this application.</source>
         <translation>无法拦截此应用。</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
         <translation>Norv 不能拦截自身或自己的辅助程序，否则将无法再解除任何拦截。</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t read the desktop entry of this application.</source>
+        <translation>Norv 无法读取此应用的桌面文件。</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2396,13 @@ Your new productivity companion.</source>
     </message>
 </context>
 <context>
+    <name>norv::sessions::SessionFormDialog</name>
+    <message>
+        <source>Deep work session</source>
+        <translation>深度工作时段</translation>
+    </message>
+</context>
+<context>
     <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
@@ -2593,13 +2600,6 @@ Your new productivity companion.</source>
     <message>
         <source>Posture</source>
         <translation>坐姿</translation>
-    </message>
-</context>
-<context>
-    <name>norv::sessions::SessionFormSheet</name>
-    <message>
-        <source>Deep work session</source>
-        <translation>深度工作时段</translation>
     </message>
 </context>
 <context>

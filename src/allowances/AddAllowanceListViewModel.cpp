@@ -9,7 +9,7 @@ namespace norv::allowances {
 AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, shell::IAlertManager& alerts,
                                                      std::optional<AllowanceList> editingList, UpdateAction onUpdate,
                                                      QObject* parent)
-    : AllowanceSheetForm(parent),
+    : AllowanceDialogForm(parent),
       appState_(appState),
       alerts_(alerts),
       editingList_(std::move(editingList)),

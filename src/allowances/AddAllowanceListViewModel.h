@@ -4,7 +4,7 @@
 #ifndef Q_MOC_RUN
 #include "core/domain/FeatureSettings.h"
 #endif
-#include "allowances/AllowanceSheetForm.h"
+#include "allowances/AllowanceDialogForm.h"
 
 #include <QStringList>
 
@@ -20,10 +20,10 @@ class IAlertManager;
 
 namespace norv::allowances {
 
-// The form behind the list sheet, in add mode (no list given) or edit mode.
+// The form behind the list dialog, in add mode (no list given) or edit mode.
 // A new list is appended to the settings; an edited one is handed to
 // `onUpdate` under its own id and the settings are left to the caller.
-class AddAllowanceListViewModel : public AllowanceSheetForm {
+class AddAllowanceListViewModel : public AllowanceDialogForm {
   Q_OBJECT
  public:
   using AllowanceList = core::WebsiteAllowanceSettings::AllowanceList;
@@ -50,7 +50,7 @@ class AddAllowanceListViewModel : public AllowanceSheetForm {
 
   // Adds the typed website after checking it; a blank field does nothing.
   void addWebsiteToList();
-  // Checks the form and stores the list; true when the sheet may close.
+  // Checks the form and stores the list; true when the dialog may close.
   bool saveAllowanceList();
 
  private:

@@ -8,7 +8,7 @@ namespace norv::allowances {
 
 AddWebsiteAllowanceViewModel::AddWebsiteAllowanceViewModel(core::AppState& appState, shell::IAlertManager& alerts,
                                                            QObject* parent)
-    : AllowanceSheetForm(parent), appState_(appState), alerts_(alerts) {}
+    : AllowanceDialogForm(parent), appState_(appState), alerts_(alerts) {}
 
 bool AddWebsiteAllowanceViewModel::canAdd() const { return !newWebsiteURL_.trimmed().isEmpty(); }
 

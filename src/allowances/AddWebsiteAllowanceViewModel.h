@@ -1,6 +1,6 @@
 #pragma once
 
-#include "allowances/AllowanceSheetForm.h"
+#include "allowances/AllowanceDialogForm.h"
 
 namespace norv::core {
 class AppState;
@@ -11,9 +11,9 @@ class IAlertManager;
 
 namespace norv::allowances {
 
-// The form behind the add-website sheet: what the user typed, the one error
+// The form behind the add-website dialog: what the user typed, the one error
 // line, and the checks run when "Add" is pressed.
-class AddWebsiteAllowanceViewModel : public AllowanceSheetForm {
+class AddWebsiteAllowanceViewModel : public AllowanceDialogForm {
   Q_OBJECT
  public:
   AddWebsiteAllowanceViewModel(core::AppState& appState, shell::IAlertManager& alerts, QObject* parent = nullptr);
@@ -22,7 +22,7 @@ class AddWebsiteAllowanceViewModel : public AllowanceSheetForm {
   bool canAdd() const;
 
   // Checks the form and appends the allowance; true when it was stored and
-  // the sheet may close.
+  // the dialog may close.
   bool addAllowance();
 
  private:

@@ -8,7 +8,7 @@
 
 namespace norv::allowances {
 
-// The unit of an allowance amount, as the sheets' pickers list it.
+// The unit of an allowance amount, as the dialogs' pickers list it.
 enum class TimeUnit { minutes, hours };
 
 inline constexpr TimeUnit kAllTimeUnits[] = {TimeUnit::minutes, TimeUnit::hours};

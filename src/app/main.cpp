@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "app/root/AppActivation.h"
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/root/InstanceLock.h"
 #include "app/root/SignalBridge.h"
 #include "app/root/Translations.h"
@@ -95,18 +95,18 @@ int main(int argc, char** argv) {
   // The kit's font, style and palette, following the desktop's light or dark look.
   norv::ui::installKit(application);
 
-  norv::app::AppDelegate delegate(norv::app::AssemblyEnvironment::fromProcess());
+  norv::app::Application norvApp(norv::app::AssemblyEnvironment::fromProcess());
   // SIGTERM (service manager, log-out) ends the app cleanly; SIGINT is a plain quit request, refused like any other.
   norv::app::SignalBridge signalBridge({SIGTERM, SIGINT});
-  QObject::connect(&signalBridge, &norv::app::SignalBridge::received, &delegate, [&delegate](int signal) {
+  QObject::connect(&signalBridge, &norv::app::SignalBridge::received, &norvApp, [&norvApp](int signal) {
     if (signal == SIGTERM) {
       qCInfo(lcNorvApp) << "Terminated: quitting";
-      delegate.terminate();
+      norvApp.terminate();
     } else {
       QCoreApplication::quit();
     }
   });
-  QTimer::singleShot(0, &delegate, [&delegate] { delegate.finishLaunching(); });
+  QTimer::singleShot(0, &norvApp, [&norvApp] { norvApp.start(); });
   const int status = QApplication::exec();
   qCInfo(lcNorvApp) << "Norv quits";
   return status;

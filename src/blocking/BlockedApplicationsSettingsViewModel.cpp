@@ -58,7 +58,7 @@ std::optional<ui::appicon::InstalledApplication> chooseApplicationToBlock(
     alerts.showAlert(
         QCoreApplication::translate("norv::blocking::BlockedApplicationsSettingsViewModel", "An error occurred."),
         QCoreApplication::translate("norv::blocking::BlockedApplicationsSettingsViewModel",
-                                    "Norv couldn't retrieve the bundle identifier of this application."));
+                                    "Norv couldn't read the desktop entry of this application."));
     return std::nullopt;
   }
   if (isNorvsOwnApplication(app->id)) {

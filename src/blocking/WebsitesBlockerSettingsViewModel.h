@@ -103,7 +103,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   // Drops every change not applied: the pane shows the settings in force again.
   void cancelConfiguration();
 
-  // What is wrong with an entry of either list, as the allowance sheet says it; empty when it is
+  // What is wrong with an entry of either list, as the allowance dialog says it; empty when it is
   // a domain or web address no longer than the settings file keeps, or still empty.
   static QString entryError(const std::string& value);
   // The first entry of the lists, blocked first, that entryError() refuses.

@@ -16,7 +16,7 @@ namespace norv::panes {
 // Applies `change` to the shared settings, which saves them. A change that could
 // not be saved leaves the settings as they were, is shown with the app's standard
 // alert ("An error occurred." / "An unknown error has occurred.") and answers false,
-// so a sheet stays open with what the user typed.
+// so a dialog stays open with what the user typed.
 bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
                     const std::function<void(core::Settings&)>& change);
 

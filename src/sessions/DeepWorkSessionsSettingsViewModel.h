@@ -49,7 +49,7 @@ class DeepWorkSessionsSettingsViewModel : public QObject {
   void refreshRunningSession();
   // Returns at once; the start runs on. An id no longer listed starts nothing.
   void startSession(const core::Uuid& sessionId);
-  // True once stored; the form's sheet closes only then.
+  // True once stored; the form's dialog closes only then.
   bool saveSessionAndCloseWindow(const core::DeepWorkSession& session);
   bool saveSession(const core::DeepWorkSession& session);
   void deleteSession(const core::DeepWorkSession& session);

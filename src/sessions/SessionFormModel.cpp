@@ -31,7 +31,7 @@ SessionFormState formStateOf(const std::optional<core::DeepWorkSession>& session
   state.durationMinutes = session->durationInSeconds / 60 - state.durationHours * 60;
   state.isRepeating = session->isRepeating;
   state.showCountdownPanel = session->showCountdownPanel;
-  state.blockActivityMonitor = session->blockActivityMonitor;
+  state.blockSystemMonitor = session->blockSystemMonitor;
   state.shutdownComputerWhenFinished = session->shutdownComputerWhenFinished;
   state.breakSettings = session->breakSettings;
   state.postureSettings = session->postureMonitoringSettings;
@@ -85,11 +85,10 @@ bool stillFails(const SessionFormState& state, const SessionFormError& error) {
 }  // namespace
 
 core::DeepWorkSession sessionOf(const SessionFormState& state, const std::optional<core::Uuid>& id) {
-  return core::DeepWorkSession(id.value_or(core::Uuid::random()), trimmed(state.name),
-                               state.durationHours * 3600 + state.durationMinutes * 60, state.isRepeating,
-                               state.trafficSettings, state.showCountdownPanel, state.blockActivityMonitor,
-                               state.breakSettings, state.postureSettings, state.appBlockingSettings,
-                               state.scheduleSettings, state.shutdownComputerWhenFinished);
+  return core::DeepWorkSession(
+      id.value_or(core::Uuid::random()), trimmed(state.name), state.durationHours * 3600 + state.durationMinutes * 60,
+      state.isRepeating, state.trafficSettings, state.showCountdownPanel, state.blockSystemMonitor, state.breakSettings,
+      state.postureSettings, state.appBlockingSettings, state.scheduleSettings, state.shutdownComputerWhenFinished);
 }
 
 std::vector<Weekday> daysOfWeek() {

@@ -45,7 +45,7 @@ struct SessionFormState {
   std::int64_t durationMinutes = 0;
   bool isRepeating = false;
   bool showCountdownPanel = true;
-  bool blockActivityMonitor = false;
+  bool blockSystemMonitor = false;
   bool shutdownComputerWhenFinished = false;
   core::ScheduleSettings scheduleSettings;
   core::BreakSettings breakSettings{true, core::BreakMode::afk, 1800, 300, 10, std::nullopt};

@@ -8,7 +8,7 @@
 #include "core/usecases/UseCases.h"
 #include "daemonlink/IDaemonManager.h"
 #include "panes/SettingsChange.h"
-#include "ports/LoginItem.h"
+#include "ports/AutostartEntry.h"
 #include "shell/AlertManager.h"
 
 #include <algorithm>

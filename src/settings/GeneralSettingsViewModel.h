@@ -18,7 +18,7 @@ namespace norv::blocking {
 class IGlobalWebsiteBlocking;
 }  // namespace norv::blocking
 namespace norv::ports {
-class ILoginItem;
+class IAutostartEntry;
 }  // namespace norv::ports
 namespace norv::daemonlink {
 class IDaemonManager;
@@ -39,7 +39,7 @@ class GeneralSettingsViewModel : public QObject {
     core::AppState& appState;
     core::ToggleLaunchAtLoginUseCase& toggleLaunchAtLogin;
     // The login agent's one registration (its autostart entry or its user unit).
-    ports::ILoginItem& agentRegistration;
+    ports::IAutostartEntry& agentRegistration;
     // The background daemon's service: whether it is on, and the user's ask to switch it on.
     daemonlink::IDaemonManager& daemon;
     ICameraDevices& cameras;

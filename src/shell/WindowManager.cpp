@@ -111,7 +111,7 @@ void WindowManager::forget(ui::NorvWindow* window) {
 
 std::unique_ptr<ui::NorvWindow> WindowManager::makeOverlayWindow(const QString& id, QScreen* screen) {
   const QRect frame = screen ? screen->geometry() : QRect(0, 0, 800, 600);
-  auto window = std::make_unique<ui::NorvWindow>(id, frame, ui::WindowStyle::Borderless);
+  auto window = std::make_unique<ui::NorvWindow>(id, frame, ui::WindowStyle::Frameless);
   window->setBackgroundFill(ui::backgroundColor());
   window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (screen) window->setScreen(screen);
@@ -121,7 +121,7 @@ std::unique_ptr<ui::NorvWindow> WindowManager::makeOverlayWindow(const QString& 
 }
 
 std::unique_ptr<ui::NorvWindow> WindowManager::makeWindow(const QString& id, QSize size, QPoint origin) {
-  return std::make_unique<ui::NorvWindow>(id, QRect(origin, size), ui::WindowStyle::Borderless);
+  return std::make_unique<ui::NorvWindow>(id, QRect(origin, size), ui::WindowStyle::Frameless);
 }
 
 std::unique_ptr<ui::NorvWindow> WindowManager::makeHostingWindow(const QString& id, ui::WindowStyles style,

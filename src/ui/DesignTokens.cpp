@@ -303,7 +303,7 @@ std::optional<QPixmap> symbolImage(const QString& name, const QSize& size, const
 
 namespace Images {
 std::optional<QPixmap> applicationIcon(const QSize& size) { return namedImage(kApplicationIcon, size); }
-std::optional<QPixmap> menuBarIcon(const QSize& size) { return namedImage(kMenuBarIcon, size); }
+std::optional<QPixmap> trayIcon(const QSize& size) { return namedImage(kTrayIcon, size); }
 }  // namespace Images
 
 namespace AnimatedRegistry {

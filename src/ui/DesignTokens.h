@@ -193,9 +193,9 @@ std::optional<QPixmap> symbolImage(const QString& name, const QSize& size, const
 
 namespace Images {
 inline const QString kApplicationIcon = QStringLiteral("ApplicationIcon");
-inline const QString kMenuBarIcon = QStringLiteral("tray-icon");
+inline const QString kTrayIcon = QStringLiteral("tray-icon");
 std::optional<QPixmap> applicationIcon(const QSize& size);
-std::optional<QPixmap> menuBarIcon(const QSize& size);
+std::optional<QPixmap> trayIcon(const QSize& size);
 }  // namespace Images
 
 // Ids of views that have already faded in during this process; only grows.

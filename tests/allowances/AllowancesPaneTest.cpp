@@ -1,6 +1,6 @@
 #include "allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "allowances/views/AllowanceDialogs.h"
 #include "allowances/views/AllowanceRows.h"
-#include "allowances/views/AllowanceSheets.h"
 #include "allowances/views/WebsiteAllowanceSettingsView.h"
 #include "core/state/SettingsStore.h"
 #include "panes/BoxedList.h"
@@ -66,13 +66,13 @@ struct AllowancesPaneFlow : ::testing::Test {
     pane.resize(560, 800);
     pane.show();
   }
-  template <typename Sheet>
-  Sheet* openSheet(QAbstractButton* entry) {
+  template <typename Dialog>
+  Dialog* openDialog(QAbstractButton* entry) {
     click(entry);
-    return qobject_cast<Sheet*>(pane.sheet());
+    return qobject_cast<Dialog*>(pane.dialog());
   }
-  static void closed(QDialog* sheet) {
-    EXPECT_FALSE(sheet->isVisible());
+  static void closed(QDialog* dialog) {
+    EXPECT_FALSE(dialog->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   const auto& stored() { return storedSettings = file.stored(), storedSettings.websiteAllowanceSettings; }
@@ -118,9 +118,9 @@ TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndAnAddRowEndingEachBox) {
   }
 }
 
-// A screen reader names the sheets' fields after their labels, not their placeholders.
-TEST_F(AllowancesPaneFlow, TheSheetsFieldsAreNamedAfterTheirLabels) {
-  auto* website = openSheet<AddWebsiteAllowanceView>(pane.addWebsiteButton());
+// A screen reader names the dialogs' fields after their labels, not their placeholders.
+TEST_F(AllowancesPaneFlow, TheDialogsFieldsAreNamedAfterTheirLabels) {
+  auto* website = openDialog<AddWebsiteAllowanceView>(pane.addWebsiteButton());
   ASSERT_NE(website, nullptr);
   const std::pair<QWidget*, const char*> websiteFields[] = {{website->domainField(), "Website domain"},
                                                             {website->amountField(), "Daily allowance, amount"},
@@ -129,46 +129,46 @@ TEST_F(AllowancesPaneFlow, TheSheetsFieldsAreNamedAfterTheirLabels) {
   EXPECT_EQ(test::accessible(website->unitPicker())->text(QAccessible::Value), "Hours");
   click(website->cancelButton());
   closed(website);
-  auto* list = openSheet<AddAllowanceListView>(pane.addListButton());
+  auto* list = openDialog<AddAllowanceListView>(pane.addListButton());
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(test::accessibleName(list->nameField()), "List name");
   EXPECT_EQ(test::accessibleName(list->websiteField()), "Website to add");
   EXPECT_EQ(test::accessibleName(list->amountField()), "Daily allowance, amount");
 }
 
-TEST_F(AllowancesPaneFlow, TheWebsiteSheetStoresOnlyAfterAValidAddAndThenCloses) {
-  auto* sheet = openSheet<AddWebsiteAllowanceView>(pane.addWebsiteButton());
-  ASSERT_NE(sheet, nullptr);
-  EXPECT_TRUE(sheet->isVisible());
-  EXPECT_EQ(sheet->amountField()->text(), "1");
-  EXPECT_EQ(sheet->unitPicker()->currentText(), "Hours");
-  EXPECT_FALSE(sheet->addButton()->isEnabled());
+TEST_F(AllowancesPaneFlow, TheWebsiteDialogStoresOnlyAfterAValidAddAndThenCloses) {
+  auto* dialog = openDialog<AddWebsiteAllowanceView>(pane.addWebsiteButton());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->amountField()->text(), "1");
+  EXPECT_EQ(dialog->unitPicker()->currentText(), "Hours");
+  EXPECT_FALSE(dialog->addButton()->isEnabled());
 
-  using Field = AllowanceSheetForm::Field;
-  type(sheet->domainField(), "javascript://example.com/x");
+  using Field = AllowanceDialogForm::Field;
+  type(dialog->domainField(), "javascript://example.com/x");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  const QRect amountBefore = sheet->amountField()->geometry();
-  const int heightBefore = sheet->height();
-  click(sheet->addButton());
-  EXPECT_TRUE(sheet->isVisible());
+  const QRect amountBefore = dialog->amountField()->geometry();
+  const int heightBefore = dialog->height();
+  click(dialog->addButton());
+  EXPECT_TRUE(dialog->isVisible());
   // Under the domain, not under the allowance; and nothing moves when it shows.
-  EXPECT_TRUE(sheet->errorLabel(Field::website)->isVisible());
-  EXPECT_FALSE(sheet->errorLabel(Field::amount)->isVisible());
-  EXPECT_EQ(sheet->errorLabel(Field::website)->text(), "Please enter a valid domain (e.g., youtube.com).");
-  EXPECT_LT(sheet->errorLabel(Field::website)->mapTo(sheet, QPoint(0, 0)).y(),
-            sheet->amountField()->mapTo(sheet, QPoint(0, 0)).y());
+  EXPECT_TRUE(dialog->errorLabel(Field::website)->isVisible());
+  EXPECT_FALSE(dialog->errorLabel(Field::amount)->isVisible());
+  EXPECT_EQ(dialog->errorLabel(Field::website)->text(), "Please enter a valid domain (e.g., youtube.com).");
+  EXPECT_LT(dialog->errorLabel(Field::website)->mapTo(dialog, QPoint(0, 0)).y(),
+            dialog->amountField()->mapTo(dialog, QPoint(0, 0)).y());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  EXPECT_EQ(sheet->amountField()->geometry(), amountBefore);
-  EXPECT_EQ(sheet->height(), heightBefore);
-  type(sheet->domainField(), "  News.Example.COM ");
-  EXPECT_TRUE(sheet->errorLabel(Field::website)->isVisible());  // the domain field keeps it
-  type(sheet->amountField(), "90");
-  EXPECT_FALSE(sheet->errorLabel(Field::website)->isVisible());
-  chooseUnit(sheet->unitPicker(), TimeUnit::minutes);
+  EXPECT_EQ(dialog->amountField()->geometry(), amountBefore);
+  EXPECT_EQ(dialog->height(), heightBefore);
+  type(dialog->domainField(), "  News.Example.COM ");
+  EXPECT_TRUE(dialog->errorLabel(Field::website)->isVisible());  // the domain field keeps it
+  type(dialog->amountField(), "90");
+  EXPECT_FALSE(dialog->errorLabel(Field::website)->isVisible());
+  chooseUnit(dialog->unitPicker(), TimeUnit::minutes);
   EXPECT_TRUE(stored().allowances.empty());
 
-  click(sheet->addButton());
-  closed(sheet);
+  click(dialog->addButton());
+  closed(dialog);
   ASSERT_EQ(stored().allowances.size(), 1u);
   EXPECT_EQ(stored().allowances[0].url, "news.example.com");
   EXPECT_EQ(stored().allowances[0].allowanceInSeconds, 5400);
@@ -182,25 +182,25 @@ TEST_F(AllowancesPaneFlow, TheWebsiteSheetStoresOnlyAfterAValidAddAndThenCloses)
 }
 
 TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNothing) {
-  auto* sheet = openSheet<AddAllowanceListView>(pane.addListButton());
-  ASSERT_NE(sheet, nullptr);
-  EXPECT_EQ(sheet->titleLabel()->text(), "Add website list allowance");
-  EXPECT_TRUE(sheet->emptyHint()->isVisible());
-  type(sheet->nameField(), " Social ");
+  auto* dialog = openDialog<AddAllowanceListView>(pane.addListButton());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->titleLabel()->text(), "Add website list allowance");
+  EXPECT_TRUE(dialog->emptyHint()->isVisible());
+  type(dialog->nameField(), " Social ");
   for (const char* website : {"Reddit.com", "x.com", "REDDIT.COM"}) {
-    type(sheet->websiteField(), website);
-    QTest::keyClick(sheet->websiteField(), Qt::Key_Return);
+    type(dialog->websiteField(), website);
+    QTest::keyClick(dialog->websiteField(), Qt::Key_Return);
   }
-  EXPECT_EQ(sheet->shownWebsites(), (QStringList{"reddit.com", "x.com"}));
-  EXPECT_EQ(sheet->errorLabel(AllowanceSheetForm::Field::website)->text(), "This website is already in the list.");
-  EXPECT_FALSE(sheet->errorLabel(AllowanceSheetForm::Field::amount)->isVisible()) << "under the website, its field";
-  EXPECT_EQ(sheet->websiteField()->text(), "REDDIT.COM");
-  click(sheet->removeButton(1));
-  EXPECT_EQ(sheet->shownWebsites(), QStringList{"reddit.com"});
-  EXPECT_TRUE(sheet->errorLabel(AllowanceSheetForm::Field::website)->isVisible());
-  type(sheet->amountField(), "2");
-  click(sheet->saveButton());
-  closed(sheet);
+  EXPECT_EQ(dialog->shownWebsites(), (QStringList{"reddit.com", "x.com"}));
+  EXPECT_EQ(dialog->errorLabel(AllowanceDialogForm::Field::website)->text(), "This website is already in the list.");
+  EXPECT_FALSE(dialog->errorLabel(AllowanceDialogForm::Field::amount)->isVisible()) << "under the website, its field";
+  EXPECT_EQ(dialog->websiteField()->text(), "REDDIT.COM");
+  click(dialog->removeButton(1));
+  EXPECT_EQ(dialog->shownWebsites(), QStringList{"reddit.com"});
+  EXPECT_TRUE(dialog->errorLabel(AllowanceDialogForm::Field::website)->isVisible());
+  type(dialog->amountField(), "2");
+  click(dialog->saveButton());
+  closed(dialog);
   ASSERT_EQ(stored().allowanceLists.size(), 1u);
   EXPECT_EQ(stored().allowanceLists[0].name, "Social");
   EXPECT_EQ(stored().allowanceLists[0].allowanceInSeconds, 7200);
@@ -217,7 +217,7 @@ TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNot
   EXPECT_EQ(row->shownWebsites(), QStringList{QStringLiteral("•  reddit.com")});
 
   chooseFromMoreMenu(row, "Edit");
-  auto* edit = qobject_cast<AddAllowanceListView*>(pane.sheet());
+  auto* edit = qobject_cast<AddAllowanceListView*>(pane.dialog());
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->titleLabel()->text(), "Edit website list");
   EXPECT_EQ(edit->amountField()->text(), "2");
@@ -228,7 +228,7 @@ TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNot
   EXPECT_EQ(stored().allowanceLists[1].websites, std::vector<std::string>{"reddit.com"});
 
   chooseFromMoreMenu(pane.listRows()[1], "Edit");
-  edit = qobject_cast<AddAllowanceListView*>(pane.sheet());
+  edit = qobject_cast<AddAllowanceListView*>(pane.dialog());
   ASSERT_NE(edit, nullptr);
   type(edit->websiteField(), "news.example.com");
   click(edit->addWebsiteButton());
@@ -244,8 +244,8 @@ TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNot
   EXPECT_EQ(row->countLabel()->text(), "2 websites");
   EXPECT_FALSE(model.editingList().has_value());
 
-  // The next "Add list" opens an empty sheet again.
-  auto* next = openSheet<AddAllowanceListView>(pane.addListButton());
+  // The next "Add list" opens an empty dialog again.
+  auto* next = openDialog<AddAllowanceListView>(pane.addListButton());
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->nameField()->text(), "");
   click(next->cancelButton());
@@ -274,26 +274,26 @@ struct UnsavedChanges : ::testing::Test {
   }
 };
 
-TEST_F(UnsavedChanges, ASheetStaysOpenAndTheSwitchShowsWhatIsStored) {
+TEST_F(UnsavedChanges, ADialogStaysOpenAndTheSwitchShowsWhatIsStored) {
   click(pane.enableRow()->control());
   EXPECT_FALSE(pane.enableRow()->isChecked());
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().title, "An error occurred.");
   EXPECT_EQ(alerts.last().message, "An unknown error has occurred.");
 
-  pane.showAddWebsiteSheet();
-  auto* sheet = qobject_cast<AddWebsiteAllowanceView*>(pane.sheet());
-  ASSERT_NE(sheet, nullptr);
-  type(sheet->domainField(), "example.com");
-  click(sheet->addButton());
-  EXPECT_TRUE(sheet->isVisible());
-  EXPECT_EQ(sheet->domainField()->text(), "example.com");
+  pane.showAddWebsiteDialog();
+  auto* dialog = qobject_cast<AddWebsiteAllowanceView*>(pane.dialog());
+  ASSERT_NE(dialog, nullptr);
+  type(dialog->domainField(), "example.com");
+  click(dialog->addButton());
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->domainField()->text(), "example.com");
   EXPECT_EQ(alerts.shown().size(), 2u);
   EXPECT_TRUE(repository.saved.websiteAllowanceSettings.allowances.empty());
 
   repository.fail = false;  // the disk has room again: the same press now saves
-  click(sheet->addButton());
-  EXPECT_FALSE(sheet->isVisible());
+  click(dialog->addButton());
+  EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(repository.saved.websiteAllowanceSettings.allowances.size(), 1u);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The app's real object graph, built by its own composition root (the app delegate and
+// The app's real object graph, built by its own composition root (the Application and
 // Assembly), offscreen. Fakes stand only where the app meets the system: the camera's
 // frames, the browsers, the daemon's socket (a link server that records), the clock and
 // its timers, and buses that reach nobody.
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/storage/Constants.h"
@@ -64,7 +64,7 @@ class AppGraph : public ::testing::Test {
   void writeSettings(const norv::core::Settings& settings) {
     norv::test::writeFile(norv::core::Constants::settingsFile(home), norv::core::encodeSettings(settings));
   }
-  norv::app::AppDelegate& build() {
+  norv::app::Application& build() {
     auto environment = norv::test::inProcessAppEnvironment(home);
     environment.daemonSocket = socketPath;
     environment.systemBus = systemBus.connect("app");
@@ -82,12 +82,12 @@ class AppGraph : public ::testing::Test {
     }
     if (sessionBus) environment.sessionBus = *sessionBus;
     environment.currentDesktop = currentDesktop;
-    app = std::make_unique<norv::app::AppDelegate>(environment);
+    app = std::make_unique<norv::app::Application>(environment);
     return *app;
   }
   // Built and launched: the coordinator has started the features and the menu is full.
-  norv::app::AppDelegate& launch() {
-    build().finishLaunching();
+  norv::app::Application& launch() {
+    build().start();
     EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
         [&] { return app->statusBar()->menu().actions().contains(app->statusBar()->startSessionMenuItem()); }));
     return *app;
@@ -117,7 +117,7 @@ class AppGraph : public ::testing::Test {
   RecordingDaemon daemon;
   std::unique_ptr<norv::daemonlink::DaemonLinkServer> daemonSocket =
       std::make_unique<norv::daemonlink::DaemonLinkServer>(socketPath, peers);
-  std::unique_ptr<norv::app::AppDelegate> app;
+  std::unique_ptr<norv::app::Application> app;
 };
 
 }  // namespace norv::test

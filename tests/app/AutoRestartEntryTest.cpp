@@ -9,10 +9,10 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "daemonlink/IDaemonManager.h"
-#include "linux/XdgAutostartLoginItem.h"
+#include "linux/XdgAutostartEntry.h"
 #include "settings/views/GeneralSettingsView.h"
 #include "settings/views/SettingsView.h"
 #include "tests/support/Eventually.h"
@@ -79,8 +79,8 @@ TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled
     auto environment = norv::test::inProcessAppEnvironment(home);
     environment.systemBus = systemBus.connect("app");
     environment.appPath = c.appPath;
-    norv::app::AppDelegate app(environment);
-    app.finishLaunching();
+    norv::app::Application app(environment);
+    app.start();
     ASSERT_TRUE(
         norv::test::eventuallyProcessingEvents([&] { return app.dependencies().daemonManager.isDaemonEnabled(); }));
 

@@ -1,5 +1,5 @@
-// The app's real object graph, built by its own composition root (the app
-// delegate and Assembly), offscreen. Fakes stand only where the app meets the
+// The app's real object graph, built by its own composition root (the
+// Application and Assembly), offscreen. Fakes stand only where the app meets the
 // system: the camera's frames, the browsers, the daemon's socket (a link server
 // that records), the clock and its timers, and buses that reach nobody.
 
@@ -20,7 +20,7 @@
 #include "allowances/WebsiteAllowanceManager.h"
 #include "app/coordinator/AppCoordinator.h"
 #include "app/coordinator/InForceController.h"
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "blocking/BlockedSites.h"
 #include "blocking/BrowserWebsiteBlocker.h"
@@ -294,7 +294,7 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
                        [&](const auto& navigation) { return navigation.first == tab; });
   };
 
-  auto& delegate = launch();
+  auto& application = launch();
   // The coordinator's global blocking goes through the browsers the app was given.
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return navigated("tab-1"); }));
   EXPECT_FALSE(navigated("tab-2"));
@@ -302,7 +302,7 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
       [&] { return daemon.got(norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate()); }));
 
   // The menu's "Start session": status menu, sessions manager, daemon link, daemon.
-  QMenu& sessions = delegate.statusBar()->sessionsMenu();
+  QMenu& sessions = application.statusBar()->sessionsMenu();
   ASSERT_EQ(sessions.actions().size(), 1);
   ASSERT_EQ(sessions.actions().at(0)->text(), "Writing");
   sessions.actions().at(0)->trigger();
@@ -427,11 +427,11 @@ TEST_F(Composition, WithoutAGivenIdleTimeTheDesktopsServiceIsAsked) {
 TEST_F(Composition, TheAppLetsGoOfWhatStartUpAloneNeededOnceItsFeaturesRun) {
   norv::test::QtLogCapture log("com.brindlelabs.norv.app");
   launch();
-  clock.advance(norv::app::AppDelegate::kStartupPagesDelay - 1s);
+  clock.advance(norv::app::Application::kStartupPagesDelay - 1s);
   EXPECT_FALSE(log.contains("that start-up alone needed"));
   clock.advance(1s);
   EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return log.contains("that start-up alone needed"); }));
-  clock.advance(norv::app::AppDelegate::kStartupPagesDelay * 10);
+  clock.advance(norv::app::Application::kStartupPagesDelay * 10);
   EXPECT_EQ(log.lines().filter("that start-up alone needed").size(), 1);
 }
 
@@ -504,7 +504,7 @@ TEST_F(Composition, UntilTheDocumentIsReadTheMenuIsShortAndTheSettingsWindowWait
         {norv::core::Uuid::random(), "site" + std::to_string(i) + ".example"});
   writeSettings(settings);
   const std::string onDisk = norv::test::readFile(norv::core::Constants::settingsFile(home));
-  build().finishLaunching();
+  build().start();
   // Back from the launch: the document arrives through the event loop, not before.
   auto* bar = app->statusBar();
   EXPECT_FALSE(bar->menu().actions().contains(bar->startSessionMenuItem()));

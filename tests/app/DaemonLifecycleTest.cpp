@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/storage/Constants.h"
 #include "core/storage/SharedDefaults.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using norv::app::AppDelegate;
+using norv::app::Application;
 
 std::vector<norv::ui::AlertDialog*> visibleAlerts() {
   std::vector<norv::ui::AlertDialog*> alerts;
@@ -73,14 +73,14 @@ class DaemonLifecycle : public ::testing::Test {
   void TearDown() override { closeAlerts(); }
 
   // A later launch: the onboarding was done before.
-  std::unique_ptr<AppDelegate> launch() {
+  std::unique_ptr<Application> launch() {
     auto environment = norv::test::inProcessAppEnvironment(home);
     environment.systemBus = bus.connect(QStringLiteral("app-%1").arg(++launches));
     norv::core::SharedDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home);
     norv::core::SharedDefaults(options).set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
-    auto app = std::make_unique<AppDelegate>(environment);
-    app->finishLaunching();
+    auto app = std::make_unique<Application>(environment);
+    app->start();
     return app;
   }
   // How often the launches asked systemd for the unit file's state.
@@ -98,7 +98,7 @@ class DaemonLifecycle : public ::testing::Test {
   int launches = 0;
 };
 
-norv::settings::GeneralSettingsView* openGeneralPane(AppDelegate& app) {
+norv::settings::GeneralSettingsView* openGeneralPane(Application& app) {
   app.statusBar()->settingsMenuItem()->trigger();
   norv::settings::SettingsView* view = nullptr;
   const bool shown = eventually([&] {

@@ -198,10 +198,10 @@ void settingsWindow(Shots& shots) {
   shots.take(QStringLiteral("sessions-entry-too-long"));
   if (auto* sessions = view.findChild<sessions::DeepWorkSessionsSettingsView*>()) {
     sessions->addButton()->click();
-    if (auto* sheet = sessions->sheet()) {
-      sheet->form()->saveButton()->click();
+    if (auto* dialog = sessions->dialog()) {
+      dialog->form()->saveButton()->click();
       shots.take(QStringLiteral("session-form-error"));
-      sheet->reject();
+      dialog->reject();
     }
   }
 

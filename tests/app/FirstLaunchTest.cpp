@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/storage/SharedDefaults.h"
 #include "onboarding/views/OnboardingView.h"
@@ -32,13 +32,13 @@ PagerButton* pagerButton(OnboardingView* view, const QString& label) {
   return nullptr;
 }
 
-bool menuIsFull(const norv::app::AppDelegate& app) {
+bool menuIsFull(const norv::app::Application& app) {
   const auto actions = app.statusBar()->menu().actions();
   return actions.contains(app.statusBar()->startBreakMenuItem()) &&
          actions.contains(app.statusBar()->settingsMenuItem());
 }
 
-bool onboardingCompleted(const norv::app::AppDelegate& app) {
+bool onboardingCompleted(const norv::app::Application& app) {
   return app.dependencies().sharedDefaults.boolean(norv::core::defaults_keys::kHasCompletedOnboarding);
 }
 
@@ -48,8 +48,8 @@ bool onboardingCompleted(const norv::app::AppDelegate& app) {
 TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatures) {
   const auto home = norv::test::makeTempDir("first-launch-home");
 
-  auto first = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
-  first->finishLaunching();
+  auto first = std::make_unique<norv::app::Application>(norv::test::inProcessAppEnvironment(home));
+  first->start();
   ASSERT_NE(first->statusBar(), nullptr);
   OnboardingView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownOnboarding()) != nullptr; }));
@@ -70,8 +70,8 @@ TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatur
       [&] { return onboardingCompleted(*first) && menuIsFull(*first) && shownOnboarding() == nullptr; }));
   first.reset();
 
-  auto second = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
-  second->finishLaunching();
+  auto second = std::make_unique<norv::app::Application>(norv::test::inProcessAppEnvironment(home));
+  second->start();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return menuIsFull(*second); }));
   // Give a late onboarding a chance to show before asserting none did.
   norv::test::eventuallyProcessingEvents([] { return false; }, std::chrono::milliseconds(300));
@@ -82,8 +82,8 @@ TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatur
 // A tiling window manager closes the onboarding window instead of the user
 // walking to "Get started": the onboarding ends all the same, and the app goes on.
 TEST(FirstLaunch, ClosingTheOnboardingWindowEndsTheOnboardingAndStartsTheFeatures) {
-  norv::app::AppDelegate app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("closed-onboarding-home")));
-  app.finishLaunching();
+  norv::app::Application app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("closed-onboarding-home")));
+  app.start();
   OnboardingView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownOnboarding()) != nullptr; }));
   EXPECT_TRUE(view->window()->close());  // the close request is not refused

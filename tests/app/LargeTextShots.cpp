@@ -199,9 +199,9 @@ TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   auto* sessions = window->findChild<sessions::DeepWorkSessionsSettingsView*>();
   ASSERT_NE(sessions, nullptr);
   sessions->addButton()->click();
-  ASSERT_NE(sessions->sheet(), nullptr);
-  look(*sessions->sheet(), "session_form");
-  sessions->sheet()->reject();
+  ASSERT_NE(sessions->dialog(), nullptr);
+  look(*sessions->dialog(), "session_form");
+  sessions->dialog()->reject();
 }
 
 // The week as plots and as tables: the window as it opens, and every section at once as scrolling

@@ -83,8 +83,8 @@ TEST_P(LocaleFormats, TimesDaysAndNumbersReadAsTheLocaleWritesThem) {
   if (!sessions) sessions = qobject_cast<sessions::DeepWorkSessionsSettingsView*>(sessionsPane.get());
   ASSERT_NE(sessions, nullptr);
   sessions->addButton()->click();
-  ASSERT_NE(sessions->sheet(), nullptr);
-  sessions::SessionFormView* form = sessions->sheet()->form();
+  ASSERT_NE(sessions->dialog(), nullptr);
+  sessions::SessionFormView* form = sessions->dialog()->form();
   form->model().edit([](sessions::SessionFormState& s) { s.scheduleSettings.isEnabled = true; });
   form->model().setStartTime(18, 30);
   QCoreApplication::processEvents();
@@ -99,7 +99,7 @@ TEST_P(LocaleFormats, TimesDaysAndNumbersReadAsTheLocaleWritesThem) {
   for (const QAbstractButton* day : form->findChildren<QAbstractButton*>())
     if (day->objectName().startsWith(QLatin1String("day-"))) days << day->accessibleName();
   EXPECT_EQ(days.join(u' '), QString::fromUtf8(c.days));
-  sessions->sheet()->reject();
+  sessions->dialog()->reject();
 
   std::unique_ptr<QWidget> feedbackPane(panes.make(TabType::feedback));
   auto* feedback = feedbackPane->findChild<settings::FeedbackView*>();

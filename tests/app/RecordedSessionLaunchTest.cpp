@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/state/AppState.h"
@@ -38,7 +38,7 @@ struct Case {
   Outcome outcome;
 };
 
-bool menuIsFull(const norv::app::AppDelegate& app) {
+bool menuIsFull(const norv::app::Application& app) {
   return app.statusBar() && app.statusBar()->menu().actions().contains(app.statusBar()->settingsMenuItem());
 }
 
@@ -82,8 +82,8 @@ TEST(RecordedSessionLaunch, EachKindOfStoredKeysIsResumedWithItsEndOrClearedForA
     if (endText) defaults.set(keys::kSessionExpiresAt, *endText);
 
     norv::test::QtLogCapture log("com.brindlelabs.norv.app");
-    auto app = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
-    app->finishLaunching();
+    auto app = std::make_unique<norv::app::Application>(norv::test::inProcessAppEnvironment(home));
+    app->start();
     auto& sessions = app->dependencies().deepWorkSessionsManager;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return menuIsFull(*app); }));
 

@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 #include "account/views/AccountView.h"
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
@@ -46,8 +46,8 @@ norv::settings::SettingsView* shownSettingsView() {
 // The app as launched, offscreen: the status menu's "Settings" opens the one
 // settings window, and every sidebar entry shows the pane the app really has.
 TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
-  norv::app::AppDelegate app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("settings-wiring-home")));
-  app.finishLaunching();
+  norv::app::Application app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("settings-wiring-home")));
+  app.start();
   ASSERT_NE(app.statusBar(), nullptr);
 
   app.statusBar()->settingsMenuItem()->trigger();
@@ -86,8 +86,8 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
   norv::test::PrivateDBus bus;
   auto environment = norv::test::inProcessAppEnvironment(norv::test::makeTempDir("posture-permission-home"));
   environment.sessionBus = bus.connect("app");
-  norv::app::AppDelegate app(environment);
-  app.finishLaunching();
+  norv::app::Application app(environment);
+  app.start();
   app.statusBar()->settingsMenuItem()->trigger();
   norv::settings::SettingsView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
@@ -144,8 +144,8 @@ TEST(SettingsWindowWiring, ThePostureSwitchShowsOffWhileMonitoringCannotRun) {
     }
     auto environment = norv::test::inProcessAppEnvironment(home);
     environment.modelsFolder = norv::test::makeTempDir("no-models");
-    norv::app::AppDelegate app(environment);
-    app.finishLaunching();
+    norv::app::Application app(environment);
+    app.start();
     app.dependencies().settingsWindow.showPostureMonitoringSettings();
     norv::settings::SettingsView* view = nullptr;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
@@ -211,8 +211,8 @@ TEST(SettingsWindowWiring, TheGeneralPaneListsTheKernelsCamerasAndKeepsAStoredOn
     camera("video1", "Integrated Webcam", 1, 1);
     const auto id = [&](const std::string& node) { return (environment.deviceFolder / node).string(); };
 
-    norv::app::AppDelegate app(environment);
-    app.finishLaunching();
+    norv::app::Application app(environment);
+    app.start();
     if (!c.stored.empty())
       app.dependencies().settingsStore.update(
           [&](norv::core::Settings& s) { s.cameraSettings.selectedCameraId = id(c.stored); });

@@ -322,7 +322,7 @@ class WhatRuns : public norv::test::AppGraph {
       }
       case Step::relaunch: {
         const bool wasRunning = running().has_value();
-        // The status menu's Quit: the delegate, then every object, goes (the sessions pane still open).
+        // The status menu's Quit: the application, then every object, goes (the sessions pane still open).
         app.reset();
         QCoreApplication::processEvents();
         start();

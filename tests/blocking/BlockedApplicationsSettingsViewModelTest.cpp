@@ -116,7 +116,7 @@ TEST_F(AppsPane, RefusesUnreadableEntriesAndNorvsOwnWithAnAlert) {
   EXPECT_TRUE(model.blockedApps().empty());
   ASSERT_EQ(alerts.shown().size(), 3u);
   EXPECT_EQ(alerts.shown()[0].title, "An error occurred.");
-  EXPECT_EQ(alerts.shown()[0].message, "Norv couldn't retrieve the bundle identifier of this application.");
+  EXPECT_EQ(alerts.shown()[0].message, "Norv couldn't read the desktop entry of this application.");
   EXPECT_EQ(alerts.shown()[1].title, "Unable to block this application.");
   EXPECT_EQ(alerts.shown()[2].message, alerts.shown()[1].message);
   for (const auto& alert : alerts.shown()) EXPECT_EQ(alert.style, shell::AlertStyle::informational);

@@ -1,9 +1,9 @@
-// Renders the panes and sheets with content, light and dark, for review.
+// Renders the panes and dialogs with content, light and dark, for review.
 #include "allowances/AddAllowanceListViewModel.h"
 #include "allowances/AddWebsiteAllowanceViewModel.h"
 #include "allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "allowances/views/AllowanceDialogs.h"
 #include "allowances/views/AllowanceRows.h"
-#include "allowances/views/AllowanceSheets.h"
 #include "allowances/views/WebsiteAllowanceSettingsView.h"
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
 #include "blocking/BlockingPage.h"
@@ -45,7 +45,7 @@ struct Screenshots : ::testing::TestWithParam<Appearance> {
     return "screens_" + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
   }
   QImage shoot(QWidget& widget, const std::string& what, QSize size = {}) {
-    // A pane with the settings window's inset around it; a sheet has its own margins.
+    // A pane with the settings window's inset around it; a dialog has its own margins.
     if (!qobject_cast<QDialog*>(&widget)) {
       const int inset = settings::SettingsView::kPaneInset;
       widget.setContentsMargins(inset, inset, inset, int(ui::Padding::l));
@@ -191,27 +191,27 @@ TEST_P(Screenshots, WebsiteAllowancesPane) {
   shoot(pane, "website_allowances", QSize(560, 900));
 }
 
-TEST_P(Screenshots, AllowanceSheets) {
+TEST_P(Screenshots, AllowanceDialogs) {
   test::FakeAlertManager alerts;
   allowances::AddWebsiteAllowanceViewModel website(state, alerts);
-  allowances::AddWebsiteAllowanceView websiteSheet(website);
-  shoot(websiteSheet, "add_website_allowance");
+  allowances::AddWebsiteAllowanceView websiteDialog(website);
+  shoot(websiteDialog, "add_website_allowance");
   website.setNewWebsiteURL("youtube");
   website.addAllowance();
-  shoot(websiteSheet, "add_website_allowance_error");
+  shoot(websiteDialog, "add_website_allowance_error");
 
   allowances::AddAllowanceListViewModel add(state, alerts);
-  allowances::AddAllowanceListView addSheet(add);
-  shoot(addSheet, "add_list_allowance");
+  allowances::AddAllowanceListView addDialog(add);
+  shoot(addDialog, "add_list_allowance");
 
   using List = core::WebsiteAllowanceSettings::AllowanceList;
   allowances::AddAllowanceListViewModel edit(
       state, alerts, List(core::Uuid::random(), "Social Media", {"reddit.com", "x.com", "instagram.com"}, 5400),
       [](const List&) { return true; });
-  allowances::AddAllowanceListView editSheet(edit);
+  allowances::AddAllowanceListView editDialog(edit);
   edit.setNewWebsiteURL("REDDIT.com");
   edit.addWebsiteToList();
-  shoot(editSheet, "edit_list_allowance_error");
+  shoot(editDialog, "edit_list_allowance_error");
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, Screenshots, ::testing::Values(Appearance::Light, Appearance::Dark),

@@ -1,5 +1,5 @@
 #include "linux/FileSecretStore.h"
-#include "linux/XdgAutostartLoginItem.h"
+#include "linux/XdgAutostartEntry.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(FileSecretStoreTest, NeverFollowsASymlinkNorLeavesTheFolder) {
   EXPECT_FALSE(fsys::exists(base / "k"));
 }
 
-TEST(XdgAutostartLoginItemTest, QuotesTheExecLineAsDesktopEntriesRequire) {
+TEST(XdgAutostartEntryTest, QuotesTheExecLineAsDesktopEntriesRequire) {
   struct Case {
     std::vector<std::string> commandLine;
     const char* expected;
@@ -96,9 +96,9 @@ TEST(XdgAutostartLoginItemTest, QuotesTheExecLineAsDesktopEntriesRequire) {
   for (const Case& c : cases) EXPECT_EQ(desktopExecValue(c.commandLine), c.expected) << c.commandLine.front();
 }
 
-TEST(XdgAutostartLoginItemTest, WritesAndRemovesTheEntry) {
+TEST(XdgAutostartEntryTest, WritesAndRemovesTheEntry) {
   const auto folder = norv::test::makeTempDir("config") / "autostart";
-  XdgAutostartLoginItem item(folder, {.executable = "/opt/My Apps/Norv"});
+  XdgAutostartEntry item(folder, {.executable = "/opt/My Apps/Norv"});
   EXPECT_NO_THROW(item.unregisterItem());
 
   item.registerItem();
@@ -113,12 +113,12 @@ TEST(XdgAutostartLoginItemTest, WritesAndRemovesTheEntry) {
   item.unregisterItem();
   EXPECT_FALSE(fsys::exists(item.entryFile()));
 
-  XdgAutostartLoginItem relative(folder, {.executable = "Norv"});
+  XdgAutostartEntry relative(folder, {.executable = "Norv"});
   EXPECT_THROW(relative.registerItem(), std::system_error);
   EXPECT_FALSE(fsys::exists(relative.entryFile()));
 }
 
-TEST(XdgAutostartLoginItemTest, FollowsXdgConfigHome) {
+TEST(XdgAutostartEntryTest, FollowsXdgConfigHome) {
   const auto home = norv::test::makeTempDir("home");
   const char* saved = std::getenv("XDG_CONFIG_HOME");
   const std::string savedValue = saved ? saved : "";

@@ -98,7 +98,7 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   auto session = plainSession();
   session.websiteBlockerSettings.isEnabled = true;
   session.postureMonitoringSettings = {true, PostureMonitoringMode::simple, 1800};
-  session.blockActivityMonitor = true;
+  session.blockSystemMonitor = true;
   start(session);
   // The session's measures are applied by the one place that decides what is in force, once the daemon knows.
   EXPECT_EQ(journal, (norv::test::Journal{"setAll sessionId sessionExpiresAt",
@@ -279,7 +279,7 @@ TEST_F(SessionsManagerTest, ApplicationBlockingGetsTheSessionsAppsAndTheSystemMo
     session.blockedApplicationsSettings.isEnabled = c.enabled;
     session.blockedApplicationsSettings.blockedApps.clear();
     for (const auto& id : c.apps) session.blockedApplicationsSettings.blockedApps.emplace_back(Uuid::random(), id, id);
-    session.blockActivityMonitor = c.monitor;
+    session.blockSystemMonitor = c.monitor;
     start(session);
     if (c.started) {
       ASSERT_EQ(apps.started.size(), 1u);

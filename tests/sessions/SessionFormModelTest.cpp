@@ -41,7 +41,7 @@ TEST_F(Form, RecordToStateAndBackKeepsEverythingButTheTrimmedNameAndLeftoverSeco
   auto session = test::namedSession("  Deep\n", 5400 + 59);
   session.isRepeating = true;
   session.showCountdownPanel = false;
-  session.blockActivityMonitor = true;
+  session.blockSystemMonitor = true;
   session.shutdownComputerWhenFinished = true;
   session.breakSettings.isEnabled = true;
   session.breakSettings.customImagePath = "/tmp/bg.png";
@@ -374,7 +374,7 @@ TEST_F(Form, PickingApplicationsReadsEntriesAsDataAndRefusesNorvsOwn) {
   ASSERT_EQ(alerts.shown().size(), 3u);
   EXPECT_EQ(alerts.shown()[0].title, "Unable to block this application.");
   EXPECT_EQ(alerts.shown()[1].title, "Unable to block this application.");
-  EXPECT_EQ(alerts.shown()[2].message, "Norv couldn't retrieve the bundle identifier of this application.");
+  EXPECT_EQ(alerts.shown()[2].message, "Norv couldn't read the desktop entry of this application.");
   EXPECT_EQ(model->applicationsSummary(), "Blocked applications: 1");
   model->removeApplication(listed[0].id());
   EXPECT_EQ(model->applicationsSummary(), "Blocked applications: 0");

@@ -31,7 +31,7 @@ using namespace std::chrono_literals;
 struct SessionsKeys : ::testing::Test, SessionsPage {
   test::KitAppearance kit{ui::Appearance::Light};
   void SetUp() override { pane.resize(600, 640); }
-  SessionFormView* form() { return pane.sheet() ? pane.sheet()->form() : nullptr; }
+  SessionFormView* form() { return pane.dialog() ? pane.dialog()->form() : nullptr; }
   QLineEdit* nameField() { return form()->findChild<QWidget*>("session-name")->findChild<QLineEdit*>(); }
   // The form, open and active, the keys going to it; by Return on New session when `byReturn`.
   void openForm(bool byReturn = false) {
@@ -41,9 +41,9 @@ struct SessionsKeys : ::testing::Test, SessionsPage {
     else
       QTest::mouseClick(pane.addButton(), Qt::LeftButton, {}, pane.addButton()->rect().center());
     ASSERT_NE(form(), nullptr);
-    ASSERT_TRUE(test::showActive(*pane.sheet()));
+    ASSERT_TRUE(test::showActive(*pane.dialog()));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(pane.sheet()->isActiveWindow());
+    ASSERT_TRUE(pane.dialog()->isActiveWindow());
   }
   // The form open with one of its sections (&SessionFormState::trafficSettings...) turned on.
   template <class Settings>
@@ -60,7 +60,7 @@ TEST_F(SessionsKeys, ReturnOnNewSessionOpensTheFormAndReturnInTheNameSavesIt) {
   QTest::keyClicks(nameField(), "Writing");
   QTest::keyClick(nameField(), Qt::Key_Return);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(pane.sheet(), nullptr);
+  EXPECT_EQ(pane.dialog(), nullptr);
   EXPECT_EQ(storedNames(), std::vector<std::string>{"Writing"});
 }
 
@@ -72,7 +72,7 @@ TEST_F(SessionsKeys, ReturnOnACardsButtonsPressesThemAndStartingKeepsTheKeysOnTh
   QTest::keyClick(card->editButton(), Qt::Key_Return);
   ASSERT_NE(form(), nullptr);
   EXPECT_EQ(nameField()->text(), "Focus");
-  pane.sheet()->reject();
+  pane.dialog()->reject();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(test::showActive(pane));
 

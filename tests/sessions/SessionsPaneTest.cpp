@@ -55,15 +55,15 @@ struct SessionsFlow : ::testing::Test, SessionsPage {
     pane.resize(600, 640);
     pane.setAttribute(Qt::WA_DontShowOnScreen);
   }
-  SessionFormView* form() { return pane.sheet() ? pane.sheet()->form() : nullptr; }
-  bool sheetClosed() {
+  SessionFormView* form() { return pane.dialog() ? pane.dialog()->form() : nullptr; }
+  bool dialogClosed() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return pane.sheet() == nullptr;
+    return pane.dialog() == nullptr;
   }
   QLineEdit* nameField() { return form()->findChild<QWidget*>("session-name")->findChild<QLineEdit*>(); }
 };
 
-TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
+TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheDialogCloses) {
   pane.show();
   EXPECT_TRUE(pane.emptyState()->isVisible());
   click(pane.addButton());
@@ -72,12 +72,12 @@ TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
   auto* name = form()->findChild<ui::FormField*>("session-name");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->error(), "Please assign a name to your session.");
-  EXPECT_TRUE(pane.sheet()->isVisible());
+  EXPECT_TRUE(pane.dialog()->isVisible());
 
   QTest::keyClicks(nameField(), "  Writing  ");
   form()->findChild<QComboBox*>("duration-minutes")->activated(30);
   click(form()->saveButton());
-  EXPECT_TRUE(sheetClosed());
+  EXPECT_TRUE(dialogClosed());
   const auto stored = file.stored().deepWorkSessions;
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].name, "Writing");
@@ -92,10 +92,10 @@ TEST_F(SessionsFlow, SaveAndCancelStayInViewAtEveryScrollAndCancelStoresNothing)
   session.postureMonitoringSettings.isEnabled = session.websiteBlockerSettings.isEnabled = true;
   session.blockedApplicationsSettings.isEnabled = true;
   pane.show();
-  pane.showEditSheet(session);
+  pane.showEditDialog(session);
   ASSERT_NE(form(), nullptr);
-  auto* sheet = pane.sheet();
-  sheet->resize(600, 560);  // shorter than the form: it scrolls
+  auto* dialog = pane.dialog();
+  dialog->resize(600, 560);  // shorter than the form: it scrolls
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QScrollBar* bar = form()->scrollArea()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
@@ -104,15 +104,15 @@ TEST_F(SessionsFlow, SaveAndCancelStayInViewAtEveryScrollAndCancelStoresNothing)
     bar->setValue(position);
     for (QWidget* button :
          {static_cast<QWidget*>(form()->saveButton()), static_cast<QWidget*>(form()->cancelButton())}) {
-      EXPECT_TRUE(button->isVisibleTo(sheet));
-      EXPECT_TRUE(sheet->rect().contains(QRect(button->mapTo(sheet, QPoint(0, 0)), button->size())))
+      EXPECT_TRUE(button->isVisibleTo(dialog));
+      EXPECT_TRUE(dialog->rect().contains(QRect(button->mapTo(dialog, QPoint(0, 0)), button->size())))
           << button->objectName().toStdString();
     }
   }
 
   QTest::keyClicks(nameField(), "Never stored");
   click(form()->cancelButton());
-  EXPECT_TRUE(sheetClosed());
+  EXPECT_TRUE(dialogClosed());
   EXPECT_TRUE(storedNames().empty());
 }
 
@@ -169,9 +169,9 @@ TEST_F(SessionsFlow, ARefusedSaveShowsItsErrorAtTheFieldScrolledIntoView) {
     session.websiteBlockerSettings.isEnabled = session.blockedApplicationsSettings.isEnabled = true;
     c.setUp(session);
     pane.show();
-    pane.showEditSheet(session);
+    pane.showEditDialog(session);
     ASSERT_NE(form(), nullptr);
-    pane.sheet()->resize(600, 560);  // shorter than the form: it scrolls
+    pane.dialog()->resize(600, 560);  // shorter than the form: it scrolls
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar* bar = form()->scrollArea()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
@@ -179,7 +179,7 @@ TEST_F(SessionsFlow, ARefusedSaveShowsItsErrorAtTheFieldScrolledIntoView) {
     QWidget* viewport = form()->scrollArea()->viewport();
 
     click(form()->saveButton());
-    ASSERT_FALSE(sheetClosed());
+    ASSERT_FALSE(dialogClosed());
     EXPECT_EQ(c.shownError(form()), c.field);
     EXPECT_TRUE(c.marked(form()));
     QWidget* field = form()->fieldAtFault();
@@ -192,16 +192,16 @@ TEST_F(SessionsFlow, ARefusedSaveShowsItsErrorAtTheFieldScrolledIntoView) {
         << (focused ? focused->objectName().toStdString() : "");
     EXPECT_TRUE(storedNames().empty());
     click(form()->cancelButton());
-    ASSERT_TRUE(sheetClosed());
+    ASSERT_TRUE(dialogClosed());
   }
 }
 
 // The form scrolls only up and down: whatever is switched on, no card is cut off at the right.
-TEST_F(SessionsFlow, TheSheetGrowsToTheRowsASectionShows) {
+TEST_F(SessionsFlow, TheDialogGrowsToTheRowsASectionShows) {
   auto session = test::namedSession("Work");
   session.breakSettings.isEnabled = false;
   pane.show();
-  pane.showEditSheet(session);
+  pane.showEditDialog(session);
   ASSERT_NE(form(), nullptr);
   const auto cardsFit = [this] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -213,7 +213,7 @@ TEST_F(SessionsFlow, TheSheetGrowsToTheRowsASectionShows) {
   };
   EXPECT_TRUE(cardsFit());
   form()->model().edit([](SessionFormState& s) { s.breakSettings.isEnabled = true; });  // the break modes appear
-  EXPECT_GE(pane.sheet()->width(), form()->leastWidth());
+  EXPECT_GE(pane.dialog()->width(), form()->leastWidth());
   EXPECT_TRUE(cardsFit());
 }
 
@@ -221,7 +221,7 @@ TEST_F(SessionsFlow, TheErrorLeavesItsFieldOnceMended) {
   auto session = test::namedSession("Work");
   session.scheduleSettings = {true, {}, 9, 0, 17, 0};
   pane.show();
-  pane.showEditSheet(session);
+  pane.showEditDialog(session);
   ASSERT_NE(form(), nullptr);
   click(form()->saveButton());
   auto* daysError = form()->findChild<QLabel*>("days-error");
@@ -232,14 +232,14 @@ TEST_F(SessionsFlow, TheErrorLeavesItsFieldOnceMended) {
   EXPECT_FALSE(daysError->isVisibleTo(form()));
   EXPECT_FALSE(monday->property("marked").toBool());
   click(form()->saveButton());
-  EXPECT_TRUE(sheetClosed());
+  EXPECT_TRUE(dialogClosed());
 }
 
 TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels) {
   auto session = core::DeepWorkSession::makeDefault();
   session.breakSettings.isEnabled = true;
   session.postureMonitoringSettings.isEnabled = true;
-  pane.showEditSheet(session);
+  pane.showEditDialog(session);
   ASSERT_NE(form(), nullptr);
   for (const char* pickerName : {"break-mode", "posture-mode"}) {
     auto* control = form()->findChild<QWidget*>(QLatin1String(pickerName));
@@ -257,13 +257,13 @@ TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels)
   EXPECT_EQ(posture->options(), (QStringList{"Simple", "Medium", "Strict", "Reminder"}));
 }
 
-TEST_F(SessionsFlow, AFailedSaveKeepsTheSheetAndWhatWasTyped) {
+TEST_F(SessionsFlow, AFailedSaveKeepsTheDialogAndWhatWasTyped) {
   pane.show();
   click(pane.addButton());
   QTest::keyClicks(nameField(), "   ");  // passes the form, refused by the store
   click(form()->saveButton());
-  ASSERT_NE(pane.sheet(), nullptr);
-  EXPECT_TRUE(pane.sheet()->isVisible());
+  ASSERT_NE(pane.dialog(), nullptr);
+  EXPECT_TRUE(pane.dialog()->isVisible());
   EXPECT_EQ(nameField()->text(), "   ");
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.shown()[0].title, "Unable to save the session.");
@@ -281,7 +281,7 @@ TEST_F(SessionsFlow, EditKeepsTheIdAndRenamesTheCard) {
   nameField()->selectAll();
   QTest::keyClicks(nameField(), "Deep reading");
   click(form()->saveButton());
-  EXPECT_TRUE(sheetClosed());
+  EXPECT_TRUE(dialogClosed());
   const auto stored = file.stored().deepWorkSessions;
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].id(), session.id());
@@ -473,7 +473,7 @@ TEST_P(SessionsScreens, Form) {
   breaks::BreakImageThumbnails images;
   SessionFormView form(session, {picker, picker, images, alerts, {{data}, {}}});
   form.model().submitSessionForm();  // no name: the name field says so
-  // As wide as the sheet opens: no section is cut off at the right (the form scrolls only up and down).
+  // As wide as the dialog opens: no section is cut off at the right (the form scrolls only up and down).
   const int width = std::max(600, form.leastWidth());
   form.resize(width, 800);
   form.setAttribute(Qt::WA_DontShowOnScreen);
@@ -484,12 +484,12 @@ TEST_P(SessionsScreens, Form) {
   QWidget* viewport = form.scrollArea()->viewport();
   for (const auto* card : form.findChildren<ui::FormCard*>())
     EXPECT_LE(card->mapTo(viewport, QPoint(card->width(), 0)).x(), viewport->width());
-  // As the sheet opens on a 1366x768 screen: the footer stays at the top and at the bottom of the scroll.
-  const QSize sheet(width, SessionFormSheet::heightOn(QRect(0, 0, 1366, 768 - 32)));
-  EXPECT_LE(sheet.height(), 768 - 32 - 60) << "room for the title bar on a small screen";
-  shoot(form, "form_1366x768_top", sheet);
+  // As the dialog opens on a 1366x768 screen: the footer stays at the top and at the bottom of the scroll.
+  const QSize dialog(width, SessionFormDialog::heightOn(QRect(0, 0, 1366, 768 - 32)));
+  EXPECT_LE(dialog.height(), 768 - 32 - 60) << "room for the title bar on a small screen";
+  shoot(form, "form_1366x768_top", dialog);
   form.scrollArea()->verticalScrollBar()->setValue(form.scrollArea()->verticalScrollBar()->maximum());
-  shoot(form, "form_1366x768_bottom", sheet);
+  shoot(form, "form_1366x768_bottom", dialog);
 }
 
 // Right to left the Start button's symbol leads at its right edge; the symbol itself, a media

@@ -12,10 +12,10 @@
 #include "settings/StopEverything.h"
 #include "settings/TroubleshootingViewModel.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeAutostartEntry.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/FakeHardwareId.h"
-#include "tests/support/FakeLoginItem.h"
 #include "tests/support/HeldStep.h"
 #include "tests/support/PaneModelFakes.h"
 
@@ -47,7 +47,7 @@ struct General : ::testing::Test {
   core::SettingsStore store{&repository};
   core::AppState state{store};
   test::FakeAlertManager alerts;
-  test::FakeLoginItem app, agent;
+  test::FakeAutostartEntry app, agent;
   core::ToggleLaunchAtLoginUseCase launchUseCase{store, app};
   test::FakeDaemonMessenger daemon;
   Cameras cameras;
@@ -69,7 +69,7 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
     SCOPED_TRACE(c.name);
     repository.saved = core::Settings::defaults();
     store.replace(core::Settings::defaults());
-    agent = test::FakeLoginItem{};
+    agent = test::FakeAutostartEntry{};
     agent.fail = c.agentFails;
     daemon.enabled = c.daemon;
     daemon.userInstallRequests = 0;
@@ -86,13 +86,13 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
   EXPECT_EQ(alerts.last().message, "An unknown error occurred. Please try again.");
 
   // Turning it off unregisters even without the daemon.
-  agent = test::FakeLoginItem{};
+  agent = test::FakeAutostartEntry{};
   agent.registered = true;
   daemon.enabled = false;
   model.toggleAutoRestart(false);
   EXPECT_FALSE(agent.registered);
 
-  // A refused login item leaves the stored value, and it is tried once.
+  // A refused autostart entry leaves the stored value, and it is tried once.
   app.fail = true;
   model.toggleLaunchAtLogin(true);
   EXPECT_FALSE(model.launchAtLogin());

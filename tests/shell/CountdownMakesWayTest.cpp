@@ -23,7 +23,7 @@ struct OneScreen : ui::IScreenGeometryProvider {
   std::vector<ui::ScreenGeometry> screens() const override {
     ui::ScreenGeometry s;
     s.frame = QRectF(0, 0, 1366, 768);
-    s.visibleFrame = QRectF(0, 32, 1366, 736);
+    s.workArea = QRectF(0, 32, 1366, 736);
     return {s};
   }
 };

@@ -58,7 +58,7 @@ TEST(WindowManager, ClosingByTheWindowsOwnButtonForgetsItAndTellsItsId) {
   WindowManager registry;
   QSignalSpy closed(&registry, &WindowManager::windowDidClose);
   auto owned = WindowManager::makeHostingWindow(
-      Windows::settings, WindowStyle::Titled | WindowStyle::Closable | WindowStyle::FullSizeContentView, nullptr,
+      Windows::settings, WindowStyle::Titled | WindowStyle::Closable | WindowStyle::ContentUnderTitleBar, nullptr,
       QSize(300, 200));
   QPointer<NorvWindow> window(owned.get());
   ASSERT_NE(owned->closeButton(), nullptr);
@@ -105,7 +105,7 @@ TEST(WindowManager, CloseAllClosesEveryWindowAndTellsEachOnce) {
 
 TEST(WindowManager, AWindowThatRefusesToCloseStaysKept) {
   WindowManager registry;
-  auto owned = std::make_unique<StubbornWindow>(Windows::onboarding, QRect(0, 0, 100, 100), WindowStyle::Borderless);
+  auto owned = std::make_unique<StubbornWindow>(Windows::onboarding, QRect(0, 0, 100, 100), WindowStyle::Frameless);
   StubbornWindow* window = owned.get();
   registry.open(std::move(owned));
   registry.close(Windows::onboarding);

@@ -25,20 +25,20 @@ struct FakeScreens : IScreenGeometryProvider {
   std::vector<ScreenGeometry> screens() const override { return list; }
 };
 
-ScreenGeometry housingScreen(qreal menuBar = 32) {
+ScreenGeometry housingScreen(qreal topPanel = 32) {
   ScreenGeometry s;
   s.frame = QRectF(0, 0, 1512, 982);
-  s.visibleFrame = QRectF(0, menuBar, 1512, 982 - menuBar);
-  s.auxiliaryTopLeftArea = QRectF(0, 0, 655, menuBar);
-  s.auxiliaryTopRightArea = QRectF(857, 0, 655, menuBar);
-  s.safeAreaTopInset = 32;
+  s.workArea = QRectF(0, topPanel, 1512, 982 - topPanel);
+  s.leftOfHousing = QRectF(0, 0, 655, topPanel);
+  s.rightOfHousing = QRectF(857, 0, 655, topPanel);
+  s.housingHeight = 32;
   return s;
 }
 
-ScreenGeometry plainScreen(qreal menuBar, QPointF origin = {0, 0}) {
+ScreenGeometry plainScreen(qreal topPanel, QPointF origin = {0, 0}) {
   ScreenGeometry s;
   s.frame = QRectF(origin, QSizeF(1512, 982));
-  s.visibleFrame = s.frame.adjusted(0, menuBar, 0, 0);
+  s.workArea = s.frame.adjusted(0, topPanel, 0, 0);
   return s;
 }
 
@@ -65,22 +65,22 @@ TEST(CameraHousingGeometry, HousingAndFallbackFramesOnFakeScreens) {
     ScreenGeometry screen;
     bool hasHousing;
     QRectF expected;
-    qreal menuBar;
+    qreal topPanel;
   };
   ScreenGeometry oneSided = housingScreen();
-  oneSided.auxiliaryTopRightArea.reset();
+  oneSided.rightOfHousing.reset();
   const Case cases[] = {
-      {"notch", housingScreen(), true, QRectF(655, 0, 202, 32), 32},
-      {"no notch, 24 menu bar", plainScreen(24), false, QRectF(656, 0, 200, 20), 24},
-      {"no notch, 37 menu bar", plainScreen(37), false, QRectF(656, 0, 200, 33), 37},
+      {"housing", housingScreen(), true, QRectF(655, 0, 202, 32), 32},
+      {"no housing, 24 top panel", plainScreen(24), false, QRectF(656, 0, 200, 20), 24},
+      {"no housing, 37 top panel", plainScreen(37), false, QRectF(656, 0, 200, 33), 37},
       // Nothing reported (Xvfb): the minimum height, never zero or negative.
-      {"no notch, no menu bar", plainScreen(0), false, QRectF(656, 0, 200, kMinimumFallbackPillHeight), 0},
-      {"one auxiliary area only", oneSided, false, QRectF(656, 0, 200, 28), 32},
+      {"no housing, no top panel", plainScreen(0), false, QRectF(656, 0, 200, kMinimumFallbackPillHeight), 0},
+      {"a housing with one side only", oneSided, false, QRectF(656, 0, 200, 28), 32},
       {"second screen", plainScreen(24, {1512, -100}), false, QRectF(1512 + 656, -100, 200, 20), 24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(menuBarHeight(c.screen), c.menuBar);
+    EXPECT_EQ(topPanelHeight(c.screen), c.topPanel);
     EXPECT_EQ(pillSize(c.screen).has_value(), c.hasHousing);
     EXPECT_EQ(housingFrame(c.screen).has_value(), c.hasHousing);
     EXPECT_EQ(pillFrame(c.screen), c.expected);
@@ -106,7 +106,7 @@ TEST(CameraHousingGeometry, TheCompactPillFitsItsContentUpToTheScreen) {
   };
   ScreenGeometry narrow = plainScreen(24);
   narrow.frame.setWidth(260);
-  narrow.visibleFrame.setWidth(260);
+  narrow.workArea.setWidth(260);
   const qreal pad = 2 * kPillEndPadding;
   const Case cases[] = {
       {"short text: the stand-in's size", plainScreen(24), {120, 14}, {200, 20}},
@@ -145,7 +145,7 @@ TEST(PanelEdge, TheBottomUnderGnomeShellAndPlasmaTheTopElsewhere) {
   ScreenGeometry gnome = plainScreen(32);
   gnome.panelEdge = PanelEdge::bottom;
   EXPECT_EQ(countdownPanelFrame(gnome, QSizeF(200, 28)), QRectF(756 - 148, 982 - 76, 296, 76));
-  gnome.visibleFrame.setBottom(982 - 44);
+  gnome.workArea.setBottom(982 - 44);
   EXPECT_EQ(countdownPanelFrame(gnome, QSizeF(200, 28)).bottom(), 982 - 44);
   // A camera housing keeps it at the top.
   ScreenGeometry housing = housingScreen();
@@ -196,7 +196,7 @@ TEST_F(PillFixture, ShowHideAndTheSinglePanel) {
   // Nothing measured yet for the expanded look: room for the compact pill.
   EXPECT_EQ(panels[1]->geometry(), QRect(756 - 149, 0, 298, 80));
   EXPECT_EQ(pill->pillSize(), QSizeF(202, 32));
-  EXPECT_EQ(pill->menuBarHeight(), 32);
+  EXPECT_EQ(pill->topPanelHeight(), 32);
 
   pill->hide();
   EXPECT_EQ(pill->panel(), nullptr);
@@ -206,7 +206,7 @@ TEST_F(PillFixture, ShowHideAndTheSinglePanel) {
 
 TEST_F(PillFixture, HoverDrivesCompactAndExpanded) {
   pill->show();
-  pill->setExpandedContentViewSize(QSizeF(332, 136));
+  pill->setExpandedContentSize(QSizeF(332, 136));
 
   struct Step {
     bool hover;
@@ -239,12 +239,12 @@ TEST_F(PillFixture, HoverDrivesCompactAndExpanded) {
 
 TEST_F(PillFixture, RepeatedExpandOrCompactLeavesPillSizeAlone) {
   pill->show();
-  pill->setExpandedContentViewSize(QSizeF(300, 100));
+  pill->setExpandedContentSize(QSizeF(300, 100));
   pill->compact();
   EXPECT_TRUE(changes.empty());
   pill->expand();
   EXPECT_EQ(pill->pillSize(), QSizeF(300, 100));
-  pill->setExpandedContentViewSize(QSizeF(400, 120));
+  pill->setExpandedContentSize(QSizeF(400, 120));
   pill->expand();
   EXPECT_EQ(changes.size(), 1u);
   EXPECT_EQ(pill->pillSize(), QSizeF(300, 100));
@@ -256,7 +256,7 @@ TEST_F(PillFixture, RepeatedExpandOrCompactLeavesPillSizeAlone) {
 
 TEST_F(PillFixture, ShowingAgainAfterHidingWhileExpandedKeepsTheLookButRemeasures) {
   pill->show();
-  pill->setExpandedContentViewSize(QSizeF(332, 136));
+  pill->setExpandedContentSize(QSizeF(332, 136));
   pill->handleHover(true);
   pill->hide();
   pill->show();
@@ -358,7 +358,7 @@ TEST(CountdownPanelViewTest, OnTheBottomEdgeThePillStandsUpsideDownWithItsConten
   EXPECT_EQ(pill.edge(), PanelEdge::bottom);
   CountdownPanelView& view = panel->panelView();
   // Room for the pill expanded (332 x 112: no top panel to reach behind) above the work area's bottom.
-  EXPECT_EQ(pill.expandedContentViewSize(), QSizeF(332, 112));
+  EXPECT_EQ(pill.expandedContentSize(), QSizeF(332, 112));
   EXPECT_EQ(panel->geometry().bottom() + 1, 982);
   const QRectF outline = view.pillRect();
   EXPECT_EQ(outline.bottom(), view.height());
@@ -379,7 +379,7 @@ TEST(CountdownPanelViewTest, OnTheBottomEdgeThePillStandsUpsideDownWithItsConten
   EXPECT_LE(panel->mask().boundingRect().height(), 29);
 }
 
-TEST(CountdownPanelViewTest, ExpandedPillGrowsToTheMeasuredContentBelowTheMenuBar) {
+TEST(CountdownPanelViewTest, ExpandedPillGrowsToTheMeasuredContentBelowTheTopPanel) {
   FakeScreens screens;
   screens.list = {housingScreen(24)};
   CountdownPanel pill(
@@ -388,7 +388,7 @@ TEST(CountdownPanelViewTest, ExpandedPillGrowsToTheMeasuredContentBelowTheMenuBa
   pill.show();
   auto* panel = dynamic_cast<CountdownPanelWindow*>(pill.panel());
   CountdownPanelView& view = panel->panelView();
-  EXPECT_EQ(pill.expandedContentViewSize(), QSizeF(332, 136));
+  EXPECT_EQ(pill.expandedContentSize(), QSizeF(332, 136));
   EXPECT_EQ(panel->geometry(), QRect(756 - 214, 0, 428, 184));
   const int cx = 214;
 
@@ -455,7 +455,7 @@ TEST(CountdownPanelViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedConten
 
   // Wider expanded content: the window grows with it, still centred.
   pill.setExpandedContent([] { return new FixedContent(QSize(500, 100)); });
-  EXPECT_EQ(pill.expandedContentViewSize(), QSizeF(532, 164));
+  EXPECT_EQ(pill.expandedContentSize(), QSizeF(532, 164));
   EXPECT_EQ(panel->geometry(), QRect(756 - 314, 32, 628, 212));
 }
 

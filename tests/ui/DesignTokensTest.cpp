@@ -134,10 +134,10 @@ TEST(NamedImages, OurArtworkLoadsAndMissingNamesAreAbsent) {
   ASSERT_TRUE(icon.has_value());
   const QImage image = icon->toImage();
   EXPECT_EQ(image.pixelColor(image.width() / 2, 8).rgb(), colorFromHex(u"#3B6EF5").rgb());
-  EXPECT_TRUE(Images::menuBarIcon(QSize(18, 18)).has_value());
+  EXPECT_TRUE(Images::trayIcon(QSize(18, 18)).has_value());
   EXPECT_FALSE(namedImage(QStringLiteral("NoSuchImage"), QSize(8, 8)).has_value());
 
-  const auto tinted = tintedImage(Images::kMenuBarIcon, QSize(18, 18), Qt::red);
+  const auto tinted = tintedImage(Images::kTrayIcon, QSize(18, 18), Qt::red);
   ASSERT_TRUE(tinted.has_value());
   const QImage t = tinted->toImage();
   EXPECT_EQ(t.pixelColor(t.width() / 2, t.height() / 2), QColor(Qt::red));
@@ -147,8 +147,8 @@ TEST(NamedImages, OurArtworkLoadsAndMissingNamesAreAbsent) {
 // The menu-bar icon is symbolic, as the desktop's panels draw theirs: one
 // colour on transparent, tinted for the panel it sits on, where a good part of
 // it stands out at 3:1 or more.
-TEST(NamedImages, TheMenuBarIconIsSymbolicAndReadsOnLightAndDarkPanels) {
-  const QImage plain = Images::menuBarIcon(QSize(22, 22))->toImage();
+TEST(NamedImages, TheTrayIconIsSymbolicAndReadsOnLightAndDarkPanels) {
+  const QImage plain = Images::trayIcon(QSize(22, 22))->toImage();
   for (int y = 0; y < plain.height(); ++y)
     for (int x = 0; x < plain.width(); ++x)
       if (plain.pixelColor(x, y).alpha() > 0) {
@@ -163,7 +163,7 @@ TEST(NamedImages, TheMenuBarIconIsSymbolicAndReadsOnLightAndDarkPanels) {
   for (const QColor& panel : panels) {
     QImage tile(30, 30, QImage::Format_ARGB32);
     tile.fill(panel);
-    QPainter(&tile).drawPixmap(4, 4, *tintedImage(Images::kMenuBarIcon, QSize(22, 22), readableOn(panel)));
+    QPainter(&tile).drawPixmap(4, 4, *tintedImage(Images::kTrayIcon, QSize(22, 22), readableOn(panel)));
     review.drawImage(QRect(slot++ * 120, 0, 120, 120), tile);
   }
   review.end();
@@ -173,7 +173,7 @@ TEST(NamedImages, TheMenuBarIconIsSymbolicAndReadsOnLightAndDarkPanels) {
     for (int side : {16, 22}) {
       QImage image(side, side, QImage::Format_ARGB32);
       image.fill(panel);
-      QPainter(&image).drawPixmap(0, 0, *tintedImage(Images::kMenuBarIcon, QSize(side, side), readableOn(panel)));
+      QPainter(&image).drawPixmap(0, 0, *tintedImage(Images::kTrayIcon, QSize(side, side), readableOn(panel)));
       int standing = 0;
       for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) standing += contrastRatio(image.pixelColor(x, y), panel) >= 3.0;

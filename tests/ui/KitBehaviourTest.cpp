@@ -196,7 +196,7 @@ TEST(KeyboardUse, SpaceAndReturnActOnButtonsAndSwitches) {
 }
 
 TEST(FramelessWindow, DraggingTheTopStripMovesItThroughTheWindowSystem) {
-  NorvWindow window("install", QRect(100, 100, 400, 300), WindowStyle::Titled | WindowStyle::FullSizeContentView);
+  NorvWindow window("install", QRect(100, 100, 400, 300), WindowStyle::Titled | WindowStyle::ContentUnderTitleBar);
   auto* column = new QVBoxLayout(&window);
   auto* strip = new QLabel("Title");
   auto* button = new QPushButton("Help");

@@ -15,7 +15,7 @@ namespace norv::ui {
 namespace {
 
 TEST(NorvWindowTest, KeepsItsIdAcceptsFocusAndSurvivesClosing) {
-  for (WindowStyles style : {WindowStyles(WindowStyle::Borderless), WindowStyles(WindowStyle::Titled)}) {
+  for (WindowStyles style : {WindowStyles(WindowStyle::Frameless), WindowStyles(WindowStyle::Titled)}) {
     QPointer<NorvWindow> window = new NorvWindow(QStringLiteral("settings"), QRect(10, 20, 300, 200), style);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_FALSE(window->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -36,7 +36,7 @@ TEST(NorvWindowTest, KeepsItsIdAcceptsFocusAndSurvivesClosing) {
 
 // A screen reader meets a window named by its title, not an unnamed panel.
 TEST(NorvWindowTest, IsAWindowNamedByItsTitle) {
-  for (WindowStyles style : {WindowStyles(WindowStyle::Titled), WindowStyles(WindowStyle::Borderless)}) {
+  for (WindowStyles style : {WindowStyles(WindowStyle::Titled), WindowStyles(WindowStyle::Frameless)}) {
     NorvWindow window(QStringLiteral("settings"), QRect(0, 0, 300, 200), style);
     window.setWindowTitle(QStringLiteral("Norv Settings"));
     EXPECT_EQ(test::accessibleRole(&window), QAccessible::Window);

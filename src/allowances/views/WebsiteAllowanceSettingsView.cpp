@@ -3,8 +3,8 @@
 #include "allowances/AddAllowanceListViewModel.h"
 #include "allowances/AddWebsiteAllowanceViewModel.h"
 #include "allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "allowances/views/AllowanceDialogs.h"
 #include "allowances/views/AllowanceRows.h"
-#include "allowances/views/AllowanceSheets.h"
 #include "core/state/AppState.h"
 #include "panes/BoxedList.h"
 #include "panes/PaneLayout.h"
@@ -79,10 +79,10 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
 
   addWebsite_ = new panes::AddRow(tr("Add a website"));
   addWebsite_->setObjectName(QStringLiteral("add-website-allowance"));
-  connect(addWebsite_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showAddWebsiteSheet);
+  connect(addWebsite_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showAddWebsiteDialog);
   addList_ = new panes::AddRow(tr("Add a list"));
   addList_->setObjectName(QStringLiteral("add-allowance-list"));
-  connect(addList_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showListSheet);
+  connect(addList_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showListDialog);
 
   allowancesEmpty_ = emptyState(QStringLiteral("list-add-circle"),
                                 tr("No website allowances yet. Add a website to limit its daily use."));
@@ -132,7 +132,7 @@ void WebsiteAllowanceSettingsView::refresh() {
             [this, id] {
               for (const auto& l : model_.allowanceLists())
                 if (l.id() == id) model_.setEditingList(l);
-              showListSheet();
+              showListDialog();
             });
       },
       [](AllowanceListRow* row, const auto& list) { row->setList(list); });
@@ -143,34 +143,34 @@ void WebsiteAllowanceSettingsView::refresh() {
   listRowsBox_->setVisible(!model_.allowanceLists().empty());
 }
 
-void WebsiteAllowanceSettingsView::presentSheet(QDialog* sheet) {
-  sheet->setAttribute(Qt::WA_DeleteOnClose);
-  sheet->setWindowModality(Qt::WindowModal);
-  sheet_ = sheet;
-  sheet->open();
+void WebsiteAllowanceSettingsView::presentDialog(QDialog* dialog) {
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog_ = dialog;
+  dialog->open();
 }
 
-void WebsiteAllowanceSettingsView::showAddWebsiteSheet() {
-  if (sheet_) return;  // one sheet at a time
-  auto* sheetModel = new AddWebsiteAllowanceViewModel(model_.appState(), model_.alerts());
-  auto* sheet = new AddWebsiteAllowanceView(*sheetModel, this);
-  sheetModel->setParent(sheet);
-  presentSheet(sheet);
+void WebsiteAllowanceSettingsView::showAddWebsiteDialog() {
+  if (dialog_) return;  // one dialog at a time
+  auto* dialogModel = new AddWebsiteAllowanceViewModel(model_.appState(), model_.alerts());
+  auto* dialog = new AddWebsiteAllowanceView(*dialogModel, this);
+  dialogModel->setParent(dialog);
+  presentDialog(dialog);
 }
 
-void WebsiteAllowanceSettingsView::showListSheet() {
-  if (sheet_) return;
-  auto* sheetModel = new AddAllowanceListViewModel(model_.appState(), model_.alerts(), model_.editingList(),
-                                                   [this](const AddAllowanceListViewModel::AllowanceList& list) {
-                                                     if (!model_.updateList(list)) return false;
-                                                     model_.setEditingList(std::nullopt);
-                                                     return true;
-                                                   });
-  auto* sheet = new AddAllowanceListView(*sheetModel, this);
-  sheetModel->setParent(sheet);
+void WebsiteAllowanceSettingsView::showListDialog() {
+  if (dialog_) return;
+  auto* dialogModel = new AddAllowanceListViewModel(model_.appState(), model_.alerts(), model_.editingList(),
+                                                    [this](const AddAllowanceListViewModel::AllowanceList& list) {
+                                                      if (!model_.updateList(list)) return false;
+                                                      model_.setEditingList(std::nullopt);
+                                                      return true;
+                                                    });
+  auto* dialog = new AddAllowanceListView(*dialogModel, this);
+  dialogModel->setParent(dialog);
   // However it closes, the edit ends with it.
-  connect(sheet, &QDialog::finished, &model_, [this] { model_.setEditingList(std::nullopt); });
-  presentSheet(sheet);
+  connect(dialog, &QDialog::finished, &model_, [this] { model_.setEditingList(std::nullopt); });
+  presentDialog(dialog);
 }
 
 }  // namespace norv::allowances

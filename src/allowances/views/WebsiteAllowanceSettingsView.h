@@ -22,7 +22,7 @@ class AllowanceRow;
 class WebsiteAllowanceSettingsViewModel;
 
 // The "Website allowances" pane: the switch, single-website allowances and
-// website lists (each a box ending in its add row, which opens its sheet),
+// website lists (each a box ending in its add row, which opens its dialog),
 // and an information box.
 class WebsiteAllowanceSettingsView : public QWidget {
   Q_OBJECT
@@ -37,16 +37,16 @@ class WebsiteAllowanceSettingsView : public QWidget {
   QList<AllowanceListRow*> listRows() const { return listRows_->ordered(); }
   QAbstractButton* addListButton() const { return addList_; }
   QAbstractButton* addWebsiteButton() const { return addWebsite_; }
-  // The sheet being shown, if any.
-  QDialog* sheet() const { return sheet_; }
+  // The dialog being shown, if any.
+  QDialog* dialog() const { return dialog_; }
 
-  // The sheets; shown window-modal over the pane.
-  void showAddWebsiteSheet();
-  void showListSheet();
+  // The dialogs; shown window-modal over the pane.
+  void showAddWebsiteDialog();
+  void showListDialog();
 
  private:
   void refresh();
-  void presentSheet(QDialog* sheet);
+  void presentDialog(QDialog* dialog);
 
   WebsiteAllowanceSettingsViewModel& model_;
   panes::SwitchRow* enable_;
@@ -58,7 +58,7 @@ class WebsiteAllowanceSettingsView : public QWidget {
   std::unique_ptr<panes::KeyedRows<AllowanceListRow>> listRows_;
   QAbstractButton* addList_;
   QAbstractButton* addWebsite_;
-  QPointer<QDialog> sheet_;
+  QPointer<QDialog> dialog_;
 };
 
 }  // namespace norv::allowances

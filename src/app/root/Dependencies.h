@@ -3,7 +3,7 @@
 // The long-lived services the coordinator, the status bar and the settings window
 // take, built once by Assembly::build() from the features' compositions. References
 // only: none can be missing, and copies designate the same objects, which live as long
-// as the AppDelegate. What only the compositions pass on stays there.
+// as the Application. What only the compositions pass on stays there.
 
 #include "core/time/Clock.h"
 

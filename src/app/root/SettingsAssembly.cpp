@@ -20,7 +20,7 @@
 #include "history/charts/ChartsLibrary.h"
 #include "history/views/YourWeekView.h"
 #include "linux/LinuxVideoCaptureDevices.h"
-#include "linux/XdgAutostartLoginItem.h"
+#include "linux/XdgAutostartEntry.h"
 #include "panes/ScreenDialogs.h"
 #include "posture/IPostureCalibration.h"
 #include "sessions/DeepWorkSessionsManager.h"
@@ -83,14 +83,14 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
       environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
                                   : environment.appPath;
   const auto autostart = linux::autostartFolder(environment.home);
-  auto& appLoginItem = store.make<linux::XdgAutostartLoginItem>(
-      autostart, linux::XdgAutostartLoginItem::Entry{"com.brindlelabs.norv.desktop", "Norv", appPath, {}});
-  auto& agentLoginItem = store.make<linux::XdgAutostartLoginItem>(
-      autostart, linux::XdgAutostartLoginItem::Entry{std::string(kAgentProgram) + ".desktop",
-                                                     "Norv agent",
-                                                     agentExecutable(appPath),
-                                                     {"--app", appPath.string()}});
-  auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(d.settingsStore, appLoginItem);
+  auto& appAutostartEntry = store.make<linux::XdgAutostartEntry>(
+      autostart, linux::XdgAutostartEntry::Entry{"com.brindlelabs.norv.desktop", "Norv", appPath, {}});
+  auto& agentAutostartEntry = store.make<linux::XdgAutostartEntry>(
+      autostart, linux::XdgAutostartEntry::Entry{std::string(kAgentProgram) + ".desktop",
+                                                 "Norv agent",
+                                                 agentExecutable(appPath),
+                                                 {"--app", appPath.string()}});
+  auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(d.settingsStore, appAutostartEntry);
   auto& feedbackSource = store.make<core::FeedbackDataSource>(d.httpClient, core::EnvironmentVariables::newApiURL());
   auto& cameras = store.make<settings::SystemCameraDevices>(store.make<linux::LinuxVideoCaptureDevices>(
       linux::LinuxVideoCaptureDevices::Paths{environment.videoDeviceClass, environment.deviceFolder}));
@@ -113,7 +113,7 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.applicationPicker = &applicationPicker;
   s.applicationSearchPaths = searchPaths;
   s.toggleLaunchAtLogin = &toggleLaunchAtLogin;
-  s.agentRegistration = &agentLoginItem;
+  s.agentRegistration = &agentAutostartEntry;
   s.daemon = &d.daemonManager;
   s.cameras = &cameras;
   s.openSupportPage = [] {

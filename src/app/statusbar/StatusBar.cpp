@@ -70,7 +70,7 @@ QIcon StatusBar::itemIcon() {
 QIcon StatusBar::statusIcon(const QColor& color) {
   QIcon icon;
   for (int side : {16, 22, 24, 32, 48})
-    if (auto pixmap = ui::tintedImage(ui::Images::kMenuBarIcon, QSize(side, side), color)) icon.addPixmap(*pixmap);
+    if (auto pixmap = ui::tintedImage(ui::Images::kTrayIcon, QSize(side, side), color)) icon.addPixmap(*pixmap);
   return icon;
 }
 

@@ -64,7 +64,7 @@ class StatusBarViewModel final : public QObject {
     core::ITimerFactory& timerFactory;
     // XDG_CURRENT_DESKTOP: what to tell the user is missing.
     QString currentDesktop;
-    // The delegate's: runs the updater's check; allows termination and quits.
+    // The application's: runs the updater's check; allows termination and quits.
     std::function<void()> checkForUpdates;
     std::function<void()> terminate;
   };

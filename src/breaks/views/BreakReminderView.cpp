@@ -64,8 +64,8 @@ BreakReminderViewModel* showBreakReminder(BreakReminderViewModel::Services servi
   const int y = ui::isGnomeShell(services.currentDesktop)
                     ? screen->availableGeometry().bottom() + 1 - int(ui::Padding::m) - size.height()
                     : main.top() + BreakReminderViewModel::kBottomFromTop - size.height();
-  auto window = shell::WindowManager::makeHostingWindow(shell::Windows::breakReminder, ui::WindowStyle::Borderless,
-                                                        view, size, QPoint(main.right() + 1 - size.width(), y));
+  auto window = shell::WindowManager::makeHostingWindow(shell::Windows::breakReminder, ui::WindowStyle::Frameless, view,
+                                                        size, QPoint(main.right() + 1 - size.width(), y));
   window->setBackgroundFill(Qt::transparent);
   window->setAttribute(Qt::WA_TranslucentBackground);
   // A key typed elsewhere must not land on "Start now".

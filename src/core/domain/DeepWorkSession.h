@@ -34,7 +34,7 @@ int scheduleDayFromCalendarWeekday(int calendarWeekday);
 class DeepWorkSession {
  public:
   DeepWorkSession(Uuid id, std::string name, std::int64_t durationInSeconds, bool isRepeating,
-                  WebsiteBlockerSettings websiteBlockerSettings, bool showCountdownPanel, bool blockActivityMonitor,
+                  WebsiteBlockerSettings websiteBlockerSettings, bool showCountdownPanel, bool blockSystemMonitor,
                   BreakSettings breakSettings, PostureMonitoringSettings postureMonitoringSettings,
                   BlockedApplicationsSettings blockedApplicationsSettings, ScheduleSettings scheduleSettings,
                   bool shutdownComputerWhenFinished);
@@ -48,7 +48,7 @@ class DeepWorkSession {
   bool isRepeating = false;
   WebsiteBlockerSettings websiteBlockerSettings;
   bool showCountdownPanel = true;
-  bool blockActivityMonitor = false;
+  bool blockSystemMonitor = false;
   BreakSettings breakSettings;
   PostureMonitoringSettings postureMonitoringSettings;
   BlockedApplicationsSettings blockedApplicationsSettings;

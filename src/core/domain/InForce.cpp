@@ -48,7 +48,7 @@ InForce inForce(const InForceInputs& in) {
     if (session.websiteBlockerSettings.isEnabled) out.websites = session.websiteBlockerSettings;
     addApplications(session.blockedApplicationsSettings, out);
     // The system monitors are the app's own rule: the daemon does not know them.
-    if (session.blockActivityMonitor) out.applicationIds.insert(kActivityMonitorIds.begin(), kActivityMonitorIds.end());
+    if (session.blockSystemMonitor) out.applicationIds.insert(kSystemMonitorIds.begin(), kSystemMonitorIds.end());
     out.posture = session.postureMonitoringSettings;
   } else {
     if (settings.websiteBlockerSettings.isEnabled) out.websites = settings.websiteBlockerSettings;

@@ -17,9 +17,9 @@
 namespace norv::core {
 
 // The system monitors' application ids (GNOME's and KDE's), blocked with a session's
-// `blockActivityMonitor`.
-inline constexpr std::array<const char*, 2> kActivityMonitorIds = {"org.gnome.SystemMonitor",
-                                                                   "org.kde.plasma-systemmonitor"};
+// `blockSystemMonitor`.
+inline constexpr std::array<const char*, 2> kSystemMonitorIds = {"org.gnome.SystemMonitor",
+                                                                 "org.kde.plasma-systemmonitor"};
 
 struct InForceInputs {
   const Settings& settings;

@@ -46,7 +46,7 @@ const Settings& Settings::defaults() {
 int scheduleDayFromCalendarWeekday(int calendarWeekday) { return calendarWeekday == 1 ? 7 : calendarWeekday - 1; }
 
 DeepWorkSession::DeepWorkSession(Uuid id, std::string sessionName, std::int64_t duration, bool repeats,
-                                 WebsiteBlockerSettings websites, bool countdownPanel, bool blocksActivityMonitor,
+                                 WebsiteBlockerSettings websites, bool countdownPanel, bool blocksSystemMonitor,
                                  BreakSettings breaks, PostureMonitoringSettings posture,
                                  BlockedApplicationsSettings applications, ScheduleSettings schedule,
                                  bool shutdownWhenFinished)
@@ -55,7 +55,7 @@ DeepWorkSession::DeepWorkSession(Uuid id, std::string sessionName, std::int64_t 
       isRepeating(repeats),
       websiteBlockerSettings(std::move(websites)),
       showCountdownPanel(countdownPanel),
-      blockActivityMonitor(blocksActivityMonitor),
+      blockSystemMonitor(blocksSystemMonitor),
       breakSettings(std::move(breaks)),
       postureMonitoringSettings(posture),
       blockedApplicationsSettings(std::move(applications)),

@@ -239,7 +239,7 @@ struct Table<DeepWorkSession> {
   }
   static void setId(R& s, Uuid id) {
     s = R(id, std::move(s.name), s.durationInSeconds, s.isRepeating, std::move(s.websiteBlockerSettings),
-          s.showCountdownPanel, s.blockActivityMonitor, std::move(s.breakSettings), s.postureMonitoringSettings,
+          s.showCountdownPanel, s.blockSystemMonitor, std::move(s.breakSettings), s.postureMonitoringSettings,
           std::move(s.blockedApplicationsSettings), std::move(s.scheduleSettings), s.shutdownComputerWhenFinished);
   }
   // What a session's mends are logged under.
@@ -252,7 +252,7 @@ struct Table<DeepWorkSession> {
         field<&R::isRepeating>("isRepeating", required),
         field<&R::websiteBlockerSettings>("websiteBlockerSettings", required),
         field<&R::showCountdownPanel>("showDynamicIsland", defaulted),
-        field<&R::blockActivityMonitor>("blockActivityMonitor", defaulted),
+        field<&R::blockSystemMonitor>("blockActivityMonitor", defaulted),
         field<&R::breakSettings>("breakSettings", required),
         field<&R::postureMonitoringSettings>("postureMonitoringSettings", required),
         field<&R::blockedApplicationsSettings>("blockedApplicationsSettings", required),

@@ -3,7 +3,7 @@
 #include "core/account/AccountErrors.h"
 #include "core/logging/Logging.h"
 #include "core/state/SettingsStore.h"
-#include "ports/LoginItem.h"
+#include "ports/AutostartEntry.h"
 
 #include <QString>
 
@@ -108,16 +108,16 @@ QCoro::Task<> SignInWithAccessTokenUseCase::execute(std::string token, std::stri
   throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed);
 }
 
-ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, ports::ILoginItem& loginItem,
-                                                       LogCategory log)
-    : m_settingsStore(settingsStore), m_loginItem(loginItem), m_log(log) {}
+ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore,
+                                                       ports::IAutostartEntry& autostartEntry, LogCategory log)
+    : m_settingsStore(settingsStore), m_autostartEntry(autostartEntry), m_log(log) {}
 
 void ToggleLaunchAtLoginUseCase::execute(bool enabled) {
   try {
     if (enabled)
-      m_loginItem.registerItem();
+      m_autostartEntry.registerItem();
     else
-      m_loginItem.unregisterItem();
+      m_autostartEntry.unregisterItem();
     m_settingsStore.update([&](Settings& settings) { settings.launchAtLogin = enabled; });
   } catch (const std::exception& error) {
     qCCritical(m_log(), "Error: %s at %s %ld.", error.what(), "Domain/ToggleLaunchAtLoginUseCase",

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace norv::ports {
-class ILoginItem;
+class IAutostartEntry;
 }  // namespace norv::ports
 
 namespace norv::core {
@@ -99,16 +99,17 @@ class SignInWithAccessTokenUseCase final : public ISignInWithAuthTokenUseCase {
   LogCategory m_log;
 };
 
-// Registers or removes the login item, then records the choice in the settings store.
-// A failure is logged and rethrown; when the login item fails the settings stay as they were.
+// Registers or removes the autostart entry, then records the choice in the settings store.
+// A failure is logged and rethrown; when the autostart entry fails the settings stay as they were.
 class ToggleLaunchAtLoginUseCase final {
  public:
-  ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, ports::ILoginItem& loginItem, LogCategory log = &lcNorvApp);
+  ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, ports::IAutostartEntry& autostartEntry,
+                             LogCategory log = &lcNorvApp);
   void execute(bool enabled);
 
  private:
   ISettingsStore& m_settingsStore;
-  ports::ILoginItem& m_loginItem;
+  ports::IAutostartEntry& m_autostartEntry;
   LogCategory m_log;
 };
 

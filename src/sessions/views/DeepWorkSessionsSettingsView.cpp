@@ -82,7 +82,7 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   // The list ends in its add row, as every list of the panes does.
   auto* add = new panes::AddRow(tr("New session"));
   add->setObjectName(QStringLiteral("new-session"));
-  connect(add, &QAbstractButton::clicked, this, &DeepWorkSessionsSettingsView::showNewSessionSheet);
+  connect(add, &QAbstractButton::clicked, this, &DeepWorkSessionsSettingsView::showNewSessionDialog);
   add_ = add;
   cardsColumn->addWidget(new panes::BoxedList(nullptr, add));
   cardsColumn->addStretch(1);
@@ -125,7 +125,7 @@ void DeepWorkSessionsSettingsView::refreshList() {
         connect(card, &SessionRowView::startRequested, this, [this, id] { model_.startSession(id); });
         connect(card, &SessionRowView::editRequested, this, [this, id] {
           for (const auto& listed : model_.sessions())
-            if (listed.id() == id) showEditSheet(listed);
+            if (listed.id() == id) showEditDialog(listed);
         });
         connect(card, &SessionRowView::deleteRequested, this, [this, id] { confirmDelete(id); });
         return card;
@@ -184,17 +184,17 @@ void DeepWorkSessionsSettingsView::confirmDelete(const core::Uuid& sessionId) {
                                                });
 }
 
-void DeepWorkSessionsSettingsView::showNewSessionSheet() { openSheet(core::DeepWorkSession::makeDefault()); }
+void DeepWorkSessionsSettingsView::showNewSessionDialog() { openDialog(core::DeepWorkSession::makeDefault()); }
 
-void DeepWorkSessionsSettingsView::showEditSheet(const core::DeepWorkSession& session) { openSheet(session); }
+void DeepWorkSessionsSettingsView::showEditDialog(const core::DeepWorkSession& session) { openDialog(session); }
 
-void DeepWorkSessionsSettingsView::openSheet(std::optional<core::DeepWorkSession> session) {
-  if (sheet_) sheet_->close();
-  sheet_ = new SessionFormSheet(
+void DeepWorkSessionsSettingsView::openDialog(std::optional<core::DeepWorkSession> session) {
+  if (dialog_) dialog_->close();
+  dialog_ = new SessionFormDialog(
       std::move(session),
       [this](const core::DeepWorkSession& finished) { return model_.saveSessionAndCloseWindow(finished); }, services_,
       this);
-  sheet_->open();
+  dialog_->open();
 }
 
 }  // namespace norv::sessions

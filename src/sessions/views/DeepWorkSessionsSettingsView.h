@@ -27,7 +27,7 @@ namespace norv::sessions {
 class DeepWorkSessionsSettingsViewModel;
 class SessionRowView;
 // The settings window's sessions page: the sessions as cards, the running
-// one with its countdown, and the sheets to create and edit sessions.
+// one with its countdown, and the dialogs to create and edit sessions.
 class DeepWorkSessionsSettingsView : public QWidget {
   Q_OBJECT
 
@@ -39,11 +39,11 @@ class DeepWorkSessionsSettingsView : public QWidget {
   QWidget* emptyState() const { return empty_; }
   QAbstractButton* addButton() const { return add_; }
   QList<SessionRowView*> cards() const;
-  SessionFormSheet* sheet() const { return sheet_; }
+  SessionFormDialog* dialog() const { return dialog_; }
 
-  // The sheets, as the add button and a card's edit button open them.
-  void showNewSessionSheet();
-  void showEditSheet(const core::DeepWorkSession& session);
+  // The dialogs, as the add button and a card's edit button open them.
+  void showNewSessionDialog();
+  void showEditDialog(const core::DeepWorkSession& session);
 
  protected:
   void showEvent(QShowEvent*) override;
@@ -54,7 +54,7 @@ class DeepWorkSessionsSettingsView : public QWidget {
   void refreshRunning();
   void scheduleTick();
   void confirmDelete(const core::Uuid& sessionId);
-  void openSheet(std::optional<core::DeepWorkSession> session);
+  void openDialog(std::optional<core::DeepWorkSession> session);
 
   DeepWorkSessionsSettingsViewModel& model_;
   SessionFormServices services_;
@@ -66,7 +66,7 @@ class DeepWorkSessionsSettingsView : public QWidget {
   QVBoxLayout* cardStack_;
   std::unique_ptr<panes::KeyedRows<SessionRowView>> cards_;
   QAbstractButton* add_;
-  QPointer<SessionFormSheet> sheet_;
+  QPointer<SessionFormDialog> dialog_;
 };
 
 }  // namespace norv::sessions

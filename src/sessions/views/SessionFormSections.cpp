@@ -232,7 +232,7 @@ QWidget* basicSection(SessionFormModel& model) {
       {QCoreApplication::translate("norv::sessions::SessionFormSections", "Block System Monitor"),
        QCoreApplication::translate("norv::sessions::SessionFormSections",
                                    "System Monitor is blocked during the session, so it can’t be used to end Norv."),
-       "activity-monitor", &SessionFormState::blockActivityMonitor},
+       "system-monitor", &SessionFormState::blockSystemMonitor},
       {QCoreApplication::translate("norv::sessions::SessionFormSections", "Shut down when the session ends"),
        QCoreApplication::translate(
            "norv::sessions::SessionFormSections",

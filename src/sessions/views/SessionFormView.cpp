@@ -119,9 +119,9 @@ int SessionFormView::leastWidth() const {
   return scroll_->widget()->minimumSizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width();
 }
 
-SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
-                                   std::function<bool(const core::DeepWorkSession&)> save,
-                                   const SessionFormServices& services, QWidget* parent)
+SessionFormDialog::SessionFormDialog(std::optional<core::DeepWorkSession> session,
+                                     std::function<bool(const core::DeepWorkSession&)> save,
+                                     const SessionFormServices& services, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(session && !session->name.empty() ? QString::fromStdString(session->name) : tr("Deep work session"));
   setWindowModality(Qt::WindowModal);
@@ -140,13 +140,13 @@ SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
   const int least = form_->leastWidth();
   setMinimumWidth(least);
   resize(std::max(600, least), screen ? heightOn(screen->availableGeometry()) : 720);
-  // A section switched on shows its rows: the sheet grows to the widest of them.
+  // A section switched on shows its rows: the dialog grows to the widest of them.
   connect(&form_->model(), &SessionFormModel::changed, this, [this] {
     if (const int now = form_->leastWidth(); now != minimumWidth()) setMinimumWidth(now);
   });
 }
 
-int SessionFormSheet::heightOn(const QRect& available) {
+int SessionFormDialog::heightOn(const QRect& available) {
   constexpr int kPreferred = 720, kTitleBarRoom = 80, kLeast = 360;
   return std::clamp(available.height() - kTitleBarRoom, kLeast, kPreferred);
 }

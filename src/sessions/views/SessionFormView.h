@@ -82,16 +82,17 @@ class SessionFormView : public QWidget {
   QAbstractButton* cancel_;
 };
 
-// The form as a sheet of `parent`'s window. It closes only after `save`
+// The form as a dialog of `parent`'s window. It closes only after `save`
 // answered true (the record was stored); otherwise it stays with the input.
-class SessionFormSheet : public QDialog {
+class SessionFormDialog : public QDialog {
   Q_OBJECT
 
  public:
-  SessionFormSheet(std::optional<core::DeepWorkSession> session, std::function<bool(const core::DeepWorkSession&)> save,
-                   const SessionFormServices& services, QWidget* parent = nullptr);
+  SessionFormDialog(std::optional<core::DeepWorkSession> session,
+                    std::function<bool(const core::DeepWorkSession&)> save, const SessionFormServices& services,
+                    QWidget* parent = nullptr);
   SessionFormView* form() const { return form_; }
-  // The sheet's height in a screen's available area: 720 px where it fits,
+  // The dialog's height in a screen's available area: 720 px where it fits,
   // else what leaves room for a title bar.
   static int heightOn(const QRect& available);
 

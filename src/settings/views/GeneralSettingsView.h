@@ -12,7 +12,7 @@ namespace norv::settings {
 
 class GeneralSettingsViewModel;
 
-// The "General" pane: background daemon, login item, auto restart, reset and
+// The "General" pane: background daemon, autostart entry, auto restart, reset and
 // camera, then the about block.
 class GeneralSettingsView : public QWidget {
   Q_OBJECT

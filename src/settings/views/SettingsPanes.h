@@ -23,7 +23,7 @@ namespace norv::ports {
 class IBrowserExtensionCheck;
 class IBrowserControl;
 class IHardwareId;
-class ILoginItem;
+class IAutostartEntry;
 }  // namespace norv::ports
 namespace norv::breaks {
 class IBreakScheduler;
@@ -76,7 +76,7 @@ struct SettingsPaneServices {
   ui::appicon::SearchPaths applicationSearchPaths;
   // General.
   core::ToggleLaunchAtLoginUseCase* toggleLaunchAtLogin = nullptr;
-  ports::ILoginItem* agentRegistration = nullptr;
+  ports::IAutostartEntry* agentRegistration = nullptr;
   daemonlink::IDaemonManager* daemon = nullptr;
   ICameraDevices* cameras = nullptr;
   QString version;

@@ -36,7 +36,7 @@ void SettingsWindowController::showSettingsWindow() {
   // A normal window: the desktop draws its title bar and its controls.
   auto window = shell::WindowManager::makeHostingWindow(
       shell::Windows::settings,
-      WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::Resizable, view_.data(),
+      WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Minimizable | WindowStyle::Resizable, view_.data(),
       QSize(kWidth, kHeight));
   window->setMinimumSize(kMinimumWidth, kMinimumHeight);
   window->setWindowTitle(QCoreApplication::translate("norv::settings::SettingsWindowController", "Norv Settings"));

@@ -121,13 +121,13 @@ void NorvWindow::applyStyle() {
                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                             Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
   flags |= Qt::Window;
-  const bool frameless = !(style_ & WindowStyle::Titled) || (style_ & WindowStyle::FullSizeContentView);
+  const bool frameless = !(style_ & WindowStyle::Titled) || (style_ & WindowStyle::ContentUnderTitleBar);
   if (frameless) {
     flags |= Qt::FramelessWindowHint;
   } else {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style_ & WindowStyle::Closable) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    if (style_ & WindowStyle::Miniaturizable) flags |= Qt::WindowMinimizeButtonHint;
+    if (style_ & WindowStyle::Minimizable) flags |= Qt::WindowMinimizeButtonHint;
     if (style_ & WindowStyle::Resizable) flags |= Qt::WindowMaximizeButtonHint;
   }
   // Focus is never refused, whatever the frame.
@@ -168,7 +168,7 @@ void NorvWindow::paintEvent(QPaintEvent*) {
 }
 
 bool NorvWindow::movesByTitleStrip() const {
-  return (style_ & WindowStyle::Titled) && (style_ & WindowStyle::FullSizeContentView);
+  return (style_ & WindowStyle::Titled) && (style_ & WindowStyle::ContentUnderTitleBar);
 }
 
 void NorvWindow::mousePressEvent(QMouseEvent* event) {
@@ -394,7 +394,7 @@ std::unique_ptr<NorvWindow> makeWindow(const QString& id, const QRect& frame, bo
 
 std::unique_ptr<NorvWindow> makeWindow(const QString& id, const QRect& frame, bool hasCloseButton, QWidget* rootView,
                                        bool composited) {
-  WindowStyles style = WindowStyle::Titled | WindowStyle::FullSizeContentView;
+  WindowStyles style = WindowStyle::Titled | WindowStyle::ContentUnderTitleBar;
   if (hasCloseButton) style |= WindowStyle::Closable;
   auto window = std::make_unique<NorvWindow>(id, frame, style);
 

@@ -23,14 +23,14 @@ namespace norv::ui {
 class KeepAbove;
 
 enum class WindowStyle {
-  Borderless = 0,
+  Frameless = 0,
   Titled = 1 << 0,
   Closable = 1 << 1,
-  Miniaturizable = 1 << 2,
+  Minimizable = 1 << 2,
   Resizable = 1 << 3,
   // Content reaches under the title area. Window managers on Linux draw their
   // own title bars, so such a window is frameless and paints everything.
-  FullSizeContentView = 1 << 15,
+  ContentUnderTitleBar = 1 << 4,
 };
 Q_DECLARE_FLAGS(WindowStyles, WindowStyle)
 Q_DECLARE_OPERATORS_FOR_FLAGS(WindowStyles)

@@ -7,12 +7,12 @@
 
 namespace norv::ui {
 
-qreal menuBarHeight(const ScreenGeometry& screen) { return screen.visibleFrame.top() - screen.frame.top(); }
+qreal topPanelHeight(const ScreenGeometry& screen) { return screen.workArea.top() - screen.frame.top(); }
 
 std::optional<QSizeF> pillSize(const ScreenGeometry& screen) {
-  if (!screen.auxiliaryTopLeftArea || !screen.auxiliaryTopRightArea) return std::nullopt;
-  return QSizeF(screen.frame.width() - screen.auxiliaryTopLeftArea->width() - screen.auxiliaryTopRightArea->width(),
-                screen.safeAreaTopInset);
+  if (!screen.leftOfHousing || !screen.rightOfHousing) return std::nullopt;
+  return QSizeF(screen.frame.width() - screen.leftOfHousing->width() - screen.rightOfHousing->width(),
+                screen.housingHeight);
 }
 
 namespace {
@@ -29,12 +29,12 @@ std::optional<QRectF> housingFrame(const ScreenGeometry& screen) {
 
 QRectF pillFrame(const ScreenGeometry& screen) {
   if (std::optional<QRectF> housing = housingFrame(screen)) return *housing;
-  const qreal height = std::max(menuBarHeight(screen) - kFallbackPillHeightReduction, kMinimumFallbackPillHeight);
+  const qreal height = std::max(topPanelHeight(screen) - kFallbackPillHeightReduction, kMinimumFallbackPillHeight);
   return topCentred(screen, QSizeF(kFallbackPillWidth, height));
 }
 
 qreal maximumPillWidth(const ScreenGeometry& screen) {
-  return std::max(0.0, screen.visibleFrame.width() - 2 * kPillPanelMargin);
+  return std::max(0.0, screen.workArea.width() - 2 * kPillPanelMargin);
 }
 
 QSizeF compactPillSize(const ScreenGeometry& screen, QSizeF contentSize) {
@@ -49,8 +49,8 @@ QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF pillSize) {
   const qreal h = pillSize.height() + kPillPanelMargin;
   const bool standsOnBottom = !housingFrame(screen) && screen.panelEdge == PanelEdge::bottom;
   const qreal top = housingFrame(screen) ? screen.frame.top()
-                    : standsOnBottom     ? screen.visibleFrame.bottom() - h
-                                         : screen.visibleFrame.top();
+                    : standsOnBottom     ? screen.workArea.bottom() - h
+                                         : screen.workArea.top();
   return QRectF(screen.frame.center().x() - w / 2, top, w, h);
 }
 
@@ -80,7 +80,7 @@ std::vector<ScreenGeometry> QtScreenGeometryProvider::screens() const {
   for (QScreen* s : all) {
     ScreenGeometry g;
     g.frame = s->geometry();
-    g.visibleFrame = s->availableGeometry();
+    g.workArea = s->availableGeometry();
     g.panelEdge = edge_;
     result.push_back(g);
   }

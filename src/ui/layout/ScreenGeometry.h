@@ -17,12 +17,12 @@ namespace norv::ui {
 enum class PanelEdge { top, bottom };
 
 struct ScreenGeometry {
-  QRectF frame;         // the whole screen
-  QRectF visibleFrame;  // without the menu bar / top panel
+  QRectF frame;     // the whole screen
+  QRectF workArea;  // without the top panel
   // The areas left and right of a camera housing; absent on screens without one.
-  std::optional<QRectF> auxiliaryTopLeftArea;
-  std::optional<QRectF> auxiliaryTopRightArea;
-  qreal safeAreaTopInset = 0;  // height of the camera housing
+  std::optional<QRectF> leftOfHousing;
+  std::optional<QRectF> rightOfHousing;
+  qreal housingHeight = 0;  // height of the camera housing
   PanelEdge panelEdge = PanelEdge::top;
 };
 
@@ -36,13 +36,13 @@ bool isGnomeShell(const QString& currentDesktop);
 
 // Width of the pill on a screen without a camera housing.
 inline constexpr qreal kFallbackPillWidth = 200;
-// The fallback pill is the menu bar minus this much high...
+// The fallback pill is the top panel minus this much high...
 inline constexpr qreal kFallbackPillHeightReduction = 4;
 // ...but never lower than this: a screen whose top panel takes no room (or
 // reports none, as under Xvfb) would otherwise get a zero or negative height.
 inline constexpr qreal kMinimumFallbackPillHeight = 20;
 
-qreal menuBarHeight(const ScreenGeometry& screen);
+qreal topPanelHeight(const ScreenGeometry& screen);
 std::optional<QSizeF> pillSize(const ScreenGeometry& screen);
 // The camera housing's rectangle: top edge on the screen's top, centred horizontally.
 std::optional<QRectF> housingFrame(const ScreenGeometry& screen);
@@ -76,7 +76,7 @@ QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF pillSize);
 class IScreenGeometryProvider {
  public:
   virtual ~IScreenGeometryProvider() = default;
-  // The screens, the one with the menu bar (the primary) first.
+  // The screens, the primary (the one with the top panel) first.
   virtual std::vector<ScreenGeometry> screens() const = 0;
 };
 

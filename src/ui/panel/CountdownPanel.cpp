@@ -55,16 +55,16 @@ void CountdownPanel::setCompactContentSize(QSizeF size) {
   placePanel();
 }
 
-void CountdownPanel::setExpandedContentViewSize(QSizeF size) {
-  if (size == expandedContentViewSize_) return;
-  expandedContentViewSize_ = size;
-  emit expandedContentViewSizeChanged(size);
+void CountdownPanel::setExpandedContentSize(QSizeF size) {
+  if (size == expandedContentSize_) return;
+  expandedContentSize_ = size;
+  emit expandedContentSizeChanged(size);
   placePanel();
 }
 
 QRect CountdownPanel::panelFrame(const ScreenGeometry& screen) const {
   const QSizeF compact = ui::compactPillSize(screen, compactContentSize_);
-  const QSizeF largest = compact.expandedTo(expandedContentViewSize_);
+  const QSizeF largest = compact.expandedTo(expandedContentSize_);
   return countdownPanelFrame(screen, largest).toAlignedRect();
 }
 
@@ -86,10 +86,10 @@ void CountdownPanel::setPillSize(QSizeF size) {
   emit pillSizeChanged(size);
 }
 
-void CountdownPanel::setMenuBarHeight(qreal height) {
-  if (height == menuBarHeight_) return;
-  menuBarHeight_ = height;
-  emit menuBarHeightChanged(height);
+void CountdownPanel::setTopPanelHeight(qreal height) {
+  if (height == topPanelHeight_) return;
+  topPanelHeight_ = height;
+  emit topPanelHeightChanged(height);
 }
 
 void CountdownPanel::show() {
@@ -103,7 +103,7 @@ void CountdownPanel::show(const ScreenGeometry& screen) {
   // The screen is known while the panel is built: it measures its content against it.
   shownOn_ = screen;
   setPillSize(ui::compactPillSize(screen, compactContentSize_));
-  setMenuBarHeight(norv::ui::menuBarHeight(screen));
+  setTopPanelHeight(norv::ui::topPanelHeight(screen));
   edge_ = housingFrame(screen) ? PanelEdge::top : screen.panelEdge;
   panel_ = panelFactory_(*this);
   if (!panel_) {
@@ -129,7 +129,7 @@ void CountdownPanel::closeWindow() {
 void CountdownPanel::expand() {
   if (state_ == CountdownPanelState::expanded) return;
   state_ = CountdownPanelState::expanded;
-  setPillSize(expandedContentViewSize_);
+  setPillSize(expandedContentSize_);
   emit stateChanged(state_, CountdownPanelAnimation::expand);
 }
 

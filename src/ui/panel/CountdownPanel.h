@@ -55,13 +55,13 @@ class CountdownPanel : public QObject {
   QSizeF compactPillSize() const;
   // The widest the compact content may be there, inside the pill's ends at its widest.
   qreal compactContentRoom() const;
-  QSizeF expandedContentViewSize() const { return expandedContentViewSize_; }
-  void setExpandedContentViewSize(QSizeF size);
+  QSizeF expandedContentSize() const { return expandedContentSize_; }
+  void setExpandedContentSize(QSizeF size);
   bool canExpand() const { return canExpand_; }
   void setCanExpand(bool canExpand);
   CountdownPanelState state() const { return state_; }
   QSizeF pillSize() const { return pillSize_; }
-  qreal menuBarHeight() const { return menuBarHeight_; }
+  qreal topPanelHeight() const { return topPanelHeight_; }
   // The edge the pill keeps to on the screen it was last shown on: it hangs from
   // the top or stands on the bottom.
   PanelEdge edge() const { return edge_; }
@@ -87,19 +87,19 @@ class CountdownPanel : public QObject {
  signals:
   void compactContentChanged();
   void expandedContentChanged();
-  void expandedContentViewSizeChanged(QSizeF size);
+  void expandedContentSizeChanged(QSizeF size);
   void canExpandChanged(bool canExpand);
   // A change of look; `animation` is the spring the views follow.
   void stateChanged(norv::ui::CountdownPanelState state, norv::ui::Spring animation);
   void pillSizeChanged(QSizeF size);
-  void menuBarHeightChanged(qreal height);
+  void topPanelHeightChanged(qreal height);
   void hoveringChanged(bool hovering);
   void panelChanged(QWidget* panel);
   void makingWayForBannerChanged(bool makingWay);
 
  private:
   void setPillSize(QSizeF size);
-  void setMenuBarHeight(qreal height);
+  void setTopPanelHeight(qreal height);
   void placePanel();
   std::optional<ScreenGeometry> currentScreen() const;
 
@@ -108,11 +108,11 @@ class CountdownPanel : public QObject {
   ContentBuilder expandedBuilder_;
   PanelFactory panelFactory_;
   QSizeF compactContentSize_{0, 0};
-  QSizeF expandedContentViewSize_{0, 0};
+  QSizeF expandedContentSize_{0, 0};
   bool canExpand_ = true;
   CountdownPanelState state_ = CountdownPanelState::compact;
   QSizeF pillSize_{0, 0};
-  qreal menuBarHeight_ = 0;
+  qreal topPanelHeight_ = 0;
   bool hovering_ = false;
   bool makingWay_ = false;
   PanelEdge edge_ = PanelEdge::top;

@@ -110,11 +110,11 @@ CountdownPanelView::CountdownPanelView(CountdownPanel& pill, QWidget* parent)
           [this](CountdownPanelState, Spring spring) { retarget(spring); });
   connect(&pill_, &CountdownPanel::compactContentChanged, this, &CountdownPanelView::rebuildCompact);
   connect(&pill_, &CountdownPanel::expandedContentChanged, this, &CountdownPanelView::rebuildExpanded);
-  connect(&pill_, &CountdownPanel::menuBarHeightChanged, this, [this] {
+  connect(&pill_, &CountdownPanel::topPanelHeightChanged, this, [this] {
     measure();
     applyGeometry();
   });
-  connect(&pill_, &CountdownPanel::expandedContentViewSizeChanged, this, [this] { retarget(Springs::kPillResize); });
+  connect(&pill_, &CountdownPanel::expandedContentSizeChanged, this, [this] { retarget(Springs::kPillResize); });
   connect(&pill_, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
     hoverAnimation_->stop();
     hoverAnimation_->setStartValue(hoverProgress_);
@@ -176,7 +176,7 @@ void CountdownPanelView::measure() {
   // pill grows to is always current.
   const QSizeF e = hintOf(expanded_);
   const qreal i = kSafeAreaInset;
-  pill_.setExpandedContentViewSize(QSizeF(e.width() + 2 * i, e.height() + 2 * i + contentTop()));
+  pill_.setExpandedContentSize(QSizeF(e.width() + 2 * i, e.height() + 2 * i + contentTop()));
   if (!built_) {
     // The first measurement, while the view is being built, is not a change: the pill starts at its size.
     displayed_ = to_ = PanelGeometry::forState(pill_.state(), pill_.pillSize());
@@ -187,7 +187,7 @@ void CountdownPanelView::measure() {
 
 qreal CountdownPanelView::contentTop() const {
   // Hanging from the top, the pill's first part lies behind the top panel's height.
-  return pill_.edge() == PanelEdge::top ? pill_.menuBarHeight() : 0;
+  return pill_.edge() == PanelEdge::top ? pill_.topPanelHeight() : 0;
 }
 
 void CountdownPanelView::retarget(Spring spring) {
@@ -237,7 +237,7 @@ void CountdownPanelView::applyGeometry() {
     compact_->setMask(regionOf(path.translated(-compact_->pos())));
   }
   if (expanded_) {
-    // Below the menu bar and the inset, centred.
+    // Below the top panel and the inset, centred.
     const QSizeF s = hintOf(expanded_);
     const QRectF r(cx - s.width() / 2, outline.top() + contentTop() + kSafeAreaInset, s.width(), s.height());
     expanded_->setGeometry(r.toRect());

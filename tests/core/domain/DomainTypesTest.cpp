@@ -80,7 +80,7 @@ TEST(Sessions, MakeDefaultAndFlags) {
   EXPECT_EQ(a.name, "");
   EXPECT_EQ(a.durationInSeconds, 3600);
   EXPECT_TRUE(a.showCountdownPanel);
-  EXPECT_FALSE(a.isRepeating || a.blockActivityMonitor || a.shutdownComputerWhenFinished);
+  EXPECT_FALSE(a.isRepeating || a.blockSystemMonitor || a.shutdownComputerWhenFinished);
   EXPECT_EQ(a.scheduleSettings, ScheduleSettings::defaults());
   EXPECT_FALSE(a.hasWebsiteBlocking() || a.hasBreaks() || a.hasPostureMonitoring() || a.hasAppBlocking());
   a.breakSettings.isEnabled = true;

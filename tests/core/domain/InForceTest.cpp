@@ -28,7 +28,7 @@ DeepWorkSession session(bool blocksSites) {
   value.websiteBlockerSettings.isEnabled = blocksSites;
   value.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), "session.example"}};
   value.blockedApplicationsSettings.isEnabled = false;
-  value.blockActivityMonitor = true;
+  value.blockSystemMonitor = true;
   value.postureMonitoringSettings = {true, PostureMonitoringMode::reminder, 600};
   return value;
 }
@@ -145,7 +145,7 @@ TEST(InForce, SystemLevelIsTheDaemonsAndOnlyItsShare) {
     std::set<std::string> daemonEnds;
     const char* daemonSite;  // nullptr: no system-level block
   };
-  const std::set<std::string> monitors(norv::core::kActivityMonitorIds.begin(), norv::core::kActivityMonitorIds.end());
+  const std::set<std::string> monitors(norv::core::kSystemMonitorIds.begin(), norv::core::kSystemMonitorIds.end());
   std::set<std::string> sessionAppAndMonitors = monitors;
   sessionAppAndMonitors.insert("org.example.Chat");
   const Case cases[] = {

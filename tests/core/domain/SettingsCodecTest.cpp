@@ -206,7 +206,7 @@ TEST(SettingsCodec, DecodingTable) {
        std::nullopt},
       {"apps without list", [](json& d) { d["blockedApplicationsSettings"].erase("blockedApps"); },
        "blockedApplicationsSettings.blockedApps"},
-      {"app without bundle id",
+      {"app without desktop id",
        [](json& d) { d["blockedApplicationsSettings"]["blockedApps"][0].erase("bundleIdentifier"); },
        "blockedApplicationsSettings.blockedApps[0].bundleIdentifier"},
       {"allowance list websites not array",
@@ -304,7 +304,7 @@ TEST(SettingsCodec, NullAndAbsentDefaultsInRecords) {
   const auto& first = s.deepWorkSessions[0];
   EXPECT_EQ(first.scheduleSettings, ScheduleSettings::defaults());
   EXPECT_TRUE(first.showCountdownPanel);
-  EXPECT_FALSE(first.blockActivityMonitor);
+  EXPECT_FALSE(first.blockSystemMonitor);
   EXPECT_FALSE(first.shutdownComputerWhenFinished);
   EXPECT_FALSE(s.deepWorkSessions[1].showCountdownPanel);
 

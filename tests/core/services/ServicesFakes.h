@@ -5,7 +5,7 @@
 #include "core/domain/SettingsCodec.h"
 #include "core/storage/SettingsRepository.h"
 #include "ports/DaemonClient.h"
-#include "tests/support/FakeLoginItem.h"
+#include "tests/support/FakeAutostartEntry.h"
 
 #include <functional>
 #include <stdexcept>

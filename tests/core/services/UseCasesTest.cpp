@@ -19,7 +19,7 @@ DeepWorkSession sessionNamed(std::string name, std::int64_t duration, std::optio
   if (id)
     session =
         DeepWorkSession(*id, session.name, session.durationInSeconds, session.isRepeating,
-                        session.websiteBlockerSettings, session.showCountdownPanel, session.blockActivityMonitor,
+                        session.websiteBlockerSettings, session.showCountdownPanel, session.blockSystemMonitor,
                         session.breakSettings, session.postureMonitoringSettings, session.blockedApplicationsSettings,
                         session.scheduleSettings, session.shutdownComputerWhenFinished);
   session.name = std::move(name);
@@ -253,22 +253,22 @@ TEST_F(TokenSignInUseCaseTest, SignsOutOnlyWhenTheTokenIsRefused) {
   EXPECT_FALSE(logs.contains("stored"));
 }
 
-TEST_F(ToggleLaunchAtLoginTest, RecordsTheChoiceOnlyWhenTheLoginItemFollowed) {
+TEST_F(ToggleLaunchAtLoginTest, RecordsTheChoiceOnlyWhenTheAutostartEntryFollowed) {
   InMemorySettingsRepository repository;
   SettingsStore store(&repository);
-  FakeLoginItem loginItem;
-  ToggleLaunchAtLoginUseCase useCase(store, loginItem);
+  FakeAutostartEntry autostartEntry;
+  ToggleLaunchAtLoginUseCase useCase(store, autostartEntry);
 
   useCase.execute(true);
-  EXPECT_EQ(loginItem.registerCalls, 1);
-  EXPECT_TRUE(loginItem.registered);
+  EXPECT_EQ(autostartEntry.registerCalls, 1);
+  EXPECT_TRUE(autostartEntry.registered);
   EXPECT_TRUE(repository.stored.launchAtLogin);
   useCase.execute(false);
-  EXPECT_EQ(loginItem.unregisterCalls, 1);
-  EXPECT_FALSE(loginItem.registered);
+  EXPECT_EQ(autostartEntry.unregisterCalls, 1);
+  EXPECT_FALSE(autostartEntry.registered);
   EXPECT_FALSE(repository.stored.launchAtLogin);
 
-  loginItem.fail = true;
+  autostartEntry.fail = true;
   repository.saves = repository.loads = 0;
   EXPECT_THROW(useCase.execute(true), std::system_error);
   EXPECT_FALSE(repository.stored.launchAtLogin);
@@ -279,7 +279,7 @@ TEST_F(ToggleLaunchAtLoginTest, RecordsTheChoiceOnlyWhenTheLoginItemFollowed) {
                                       "Domain/ToggleLaunchAtLoginUseCase "))
       << logs.lines().front().toStdString();
 
-  loginItem.fail = false;
+  autostartEntry.fail = false;
   repository.failSave = true;
   EXPECT_THROW(useCase.execute(true), std::system_error);
   EXPECT_EQ(logs.lines().size(), 2);

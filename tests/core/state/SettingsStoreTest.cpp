@@ -22,7 +22,7 @@
 
 namespace fs = std::filesystem;
 using namespace norv::core;
-using norv::test::FakeLoginItem;
+using norv::test::FakeAutostartEntry;
 
 namespace {
 
@@ -50,8 +50,8 @@ DeepWorkSession sessionNamed(const std::string& name) {
 TEST_F(SettingsStoreTest, ASessionSavedByTheUseCaseSurvivesAChangeMadeElsewhere) {
   AppState state(store);
   ManageDeepWorkSessionsUseCase sessions(store);
-  FakeLoginItem loginItem;
-  ToggleLaunchAtLoginUseCase launchAtLogin(store, loginItem);
+  FakeAutostartEntry autostartEntry;
+  ToggleLaunchAtLoginUseCase launchAtLogin(store, autostartEntry);
 
   sessions.addSession(sessionNamed("Write"));
   state.editSettings([](Settings& s) { s.breakSettings.isEnabled = true; });
@@ -325,7 +325,7 @@ Settings damagedDocument() {
   const DeepWorkSession first = sessionNamed("First");
   DeepWorkSession second = sessionNamed("Second");
   second = DeepWorkSession(first.id(), second.name, second.durationInSeconds, second.isRepeating,
-                           second.websiteBlockerSettings, second.showCountdownPanel, second.blockActivityMonitor,
+                           second.websiteBlockerSettings, second.showCountdownPanel, second.blockSystemMonitor,
                            second.breakSettings, second.postureMonitoringSettings, second.blockedApplicationsSettings,
                            second.scheduleSettings, second.shutdownComputerWhenFinished);
   second.breakSettings.breakDurationInSeconds = -5;

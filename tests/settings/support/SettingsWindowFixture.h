@@ -19,12 +19,12 @@
 #include "tests/history/support/GeneratedHistory.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
+#include "tests/support/FakeAutostartEntry.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/FakeHardwareId.h"
-#include "tests/support/FakeLoginItem.h"
 #include "tests/support/PaneModelFakes.h"
 #include "tests/support/ScreenFakes.h"
 #include "tests/support/SessionsFakes.h"
@@ -66,7 +66,7 @@ struct PaneFakes {
   FakeGlobalWebsiteBlocking globalWebsiteBlocking{globalBlocking};
   blocking::WebsitesDraft websitesDraft{state, makeTempDir("draft") / blocking::WebsitesDraft::kFileName};
   QueuedPicker picker;
-  FakeLoginItem appItem, agentItem;
+  FakeAutostartEntry appItem, agentItem;
   core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
   Cameras cameras;
   Timer timer;

@@ -1,8 +1,8 @@
-#include "allowances/views/AllowanceSheets.h"
+#include "allowances/views/AllowanceDialogs.h"
 
 #include "allowances/AddAllowanceListViewModel.h"
 #include "allowances/AddWebsiteAllowanceViewModel.h"
-#include "allowances/AllowanceSheetForm.h"
+#include "allowances/AllowanceDialogForm.h"
 #include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
@@ -27,8 +27,9 @@ namespace norv::allowances {
 
 QLineEdit* makeAmountField() {
   auto* field = new QLineEdit;
-  field->setPlaceholderText(QCoreApplication::translate("norv::allowances::AllowanceSheets", "Amount"));
-  field->setAccessibleName(QCoreApplication::translate("norv::allowances::AllowanceSheets", "Daily allowance, amount"));
+  field->setPlaceholderText(QCoreApplication::translate("norv::allowances::AllowanceDialogs", "Amount"));
+  field->setAccessibleName(
+      QCoreApplication::translate("norv::allowances::AllowanceDialogs", "Daily allowance, amount"));
   field->setValidator(new panes::NoControlCharacters(field));
   return field;
 }
@@ -38,7 +39,7 @@ QComboBox* makeUnitPicker() {
   for (TimeUnit unit : kAllTimeUnits) picker->addItem(timeUnitTitle(unit), int(unit));
   picker->setFixedWidth(120);
   picker->setCursor(Qt::PointingHandCursor);
-  ui::nameDropDown(picker, QCoreApplication::translate("norv::allowances::AllowanceSheets", "Daily allowance, unit"));
+  ui::nameDropDown(picker, QCoreApplication::translate("norv::allowances::AllowanceDialogs", "Daily allowance, unit"));
   return picker;
 }
 
@@ -51,7 +52,7 @@ void refreshUnit(QComboBox* picker, TimeUnit unit) {
 
 namespace {
 
-QLabel* sheetTitle(const QString& text) {
+QLabel* dialogTitle(const QString& text) {
   QLabel* label = panes::textLabel(text, 15, QFont::DemiBold);
   label->setAlignment(Qt::AlignHCenter);
   return label;
@@ -82,7 +83,7 @@ QHBoxLayout* amountRow(QLineEdit* amount, QComboBox* unit) {
   return row;
 }
 
-using Field = AllowanceSheetForm::Field;
+using Field = AllowanceDialogForm::Field;
 
 // An error line under its field: hidden, it keeps its room, so showing it moves nothing.
 QLabel* errorLine() {
@@ -109,17 +110,17 @@ QWidget* section(std::initializer_list<QWidget*> children, QLayout* row = nullpt
   return box;
 }
 
-// "Cancel", then the confirming button, which closes the sheet only when `save` succeeds.
-QHBoxLayout* buttonRow(QDialog* sheet, const QString& confirmTitle, std::function<bool()> save,
+// "Cancel", then the confirming button, which closes the dialog only when `save` succeeds.
+QHBoxLayout* buttonRow(QDialog* dialog, const QString& confirmTitle, std::function<bool()> save,
                        QAbstractButton*& cancel, QAbstractButton*& confirm) {
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(int(ui::Padding::m));
   buttons->addStretch();
-  cancel = new ui::TextButton(QCoreApplication::translate("norv::allowances::AllowanceSheets", "Cancel"),
-                              [sheet] { sheet->reject(); });
-  // Not a default button: Return in a field never confirms the sheet.
-  confirm = new ui::NorvButton(confirmTitle, [sheet, save = std::move(save)] {
-    if (save()) sheet->accept();
+  cancel = new ui::TextButton(QCoreApplication::translate("norv::allowances::AllowanceDialogs", "Cancel"),
+                              [dialog] { dialog->reject(); });
+  // Not a default button: Return in a field never confirms the dialog.
+  confirm = new ui::NorvButton(confirmTitle, [dialog, save = std::move(save)] {
+    if (save()) dialog->accept();
   });
   buttons->addWidget(cancel);
   buttons->addWidget(confirm);
@@ -127,13 +128,13 @@ QHBoxLayout* buttonRow(QDialog* sheet, const QString& confirmTitle, std::functio
 }
 
 // The amount field, unit picker and error line, written and refreshed from the form.
-void bindAmount(QObject* context, AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit) {
-  QObject::connect(amount, &QLineEdit::textEdited, &form, &AllowanceSheetForm::setAllowanceValue);
+void bindAmount(QObject* context, AllowanceDialogForm& form, QLineEdit* amount, QComboBox* unit) {
+  QObject::connect(amount, &QLineEdit::textEdited, &form, &AllowanceDialogForm::setAllowanceValue);
   QObject::connect(unit, &QComboBox::activated, context,
                    [&form, unit](int index) { form.setAllowanceUnit(TimeUnit(unit->itemData(index).toInt())); });
 }
 
-void refreshAmount(const AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit,
+void refreshAmount(const AllowanceDialogForm& form, QLineEdit* amount, QComboBox* unit,
                    const std::map<Field, QLabel*>& errors) {
   panes::refreshText(amount, form.allowanceValue());
   refreshUnit(unit, form.allowanceUnit());
@@ -157,10 +158,10 @@ class FittingScrollArea : public QScrollArea {
   QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 };
 
-// A website of the list sheet: outlined, with a remove button.
+// A website of the list dialog: outlined, with a remove button.
 class WebsiteRow : public QWidget {
  public:
-  // Made inside its parent, so layouts count it before the sheet is first shown.
+  // Made inside its parent, so layouts count it before the dialog is first shown.
   WebsiteRow(const QString& website, std::function<void()> onRemove, QWidget* parent) : QWidget(parent) {
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(int(ui::Padding::s), int(ui::Padding::xs), int(ui::Padding::s), int(ui::Padding::xs));
@@ -194,7 +195,7 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
   const int xl = int(ui::Padding::xl);  // as the session form
   stack->setContentsMargins(xl, xl, xl, xl);
   stack->setSpacing(int(ui::Padding::xl));
-  stack->addWidget(sheetTitle(tr("Add website allowance")));
+  stack->addWidget(dialogTitle(tr("Add website allowance")));
 
   domain_ = new QLineEdit;
   domain_->setPlaceholderText(domainPlaceholder());
@@ -233,7 +234,7 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   const int xl = int(ui::Padding::xl);  // as the session form
   stack->setContentsMargins(xl, xl, xl, xl);
   stack->setSpacing(int(ui::Padding::xl));
-  title_ = sheetTitle(model_.title());
+  title_ = dialogTitle(model_.title());
   stack->addWidget(title_);
 
   name_ = new QLineEdit;
@@ -330,7 +331,7 @@ void AddAllowanceListView::refresh() {
   addWebsite_->setEnabled(model_.canAddWebsite());
   save_->setEnabled(model_.canSave());
   // The scrolling area is as tall as its content, up to 400 px.
-  // The sheet follows its content once the layouts have settled.
+  // The dialog follows its content once the layouts have settled.
   QTimer::singleShot(0, this, [this] {
     scroll_->updateGeometry();  // its hint follows the content, which the layout does not watch
     adjustSize();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "allowances/AllowanceDialogForm.h"
 #include "allowances/AllowanceInput.h"
-#include "allowances/AllowanceSheetForm.h"
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ namespace norv::allowances {
 class AddAllowanceListViewModel;
 class AddWebsiteAllowanceViewModel;
 
-// The add-website sheet; it closes itself after the allowance was stored,
+// The add-website dialog; it closes itself after the allowance was stored,
 // or on "Cancel" without storing anything.
 class AddWebsiteAllowanceView : public QDialog {
   Q_OBJECT
@@ -30,7 +30,7 @@ class AddWebsiteAllowanceView : public QDialog {
   QLineEdit* amountField() const { return amount_; }
   QComboBox* unitPicker() const { return unit_; }
   // The error line under `field`; it keeps its room while empty, so nothing moves.
-  QLabel* errorLabel(AllowanceSheetForm::Field field) const { return errors_.at(field); }
+  QLabel* errorLabel(AllowanceDialogForm::Field field) const { return errors_.at(field); }
   QAbstractButton* addButton() const { return add_; }
   QAbstractButton* cancelButton() const { return cancel_; }
 
@@ -40,12 +40,12 @@ class AddWebsiteAllowanceView : public QDialog {
   QLineEdit* domain_;
   QLineEdit* amount_;
   QComboBox* unit_;
-  std::map<AllowanceSheetForm::Field, QLabel*> errors_;
+  std::map<AllowanceDialogForm::Field, QLabel*> errors_;
   QAbstractButton* add_;
   QAbstractButton* cancel_;
 };
 
-// The list sheet, in add or edit mode; closes after a successful save.
+// The list dialog, in add or edit mode; closes after a successful save.
 class AddAllowanceListView : public QDialog {
   Q_OBJECT
  public:
@@ -60,7 +60,7 @@ class AddAllowanceListView : public QDialog {
   QAbstractButton* removeButton(int index) const;
   QLineEdit* amountField() const { return amount_; }
   QComboBox* unitPicker() const { return unit_; }
-  QLabel* errorLabel(AllowanceSheetForm::Field field) const { return errors_.at(field); }
+  QLabel* errorLabel(AllowanceDialogForm::Field field) const { return errors_.at(field); }
   QAbstractButton* saveButton() const { return save_; }
   QAbstractButton* cancelButton() const { return cancel_; }
 
@@ -78,12 +78,12 @@ class AddAllowanceListView : public QDialog {
   QScrollArea* scroll_;
   QLineEdit* amount_;
   QComboBox* unit_;
-  std::map<AllowanceSheetForm::Field, QLabel*> errors_;
+  std::map<AllowanceDialogForm::Field, QLabel*> errors_;
   QAbstractButton* save_;
   QAbstractButton* cancel_;
 };
 
-// Shared by both sheets: the amount field and the unit picker.
+// Shared by both dialogs: the amount field and the unit picker.
 QLineEdit* makeAmountField();
 QComboBox* makeUnitPicker();
 void refreshUnit(QComboBox* picker, TimeUnit unit);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ports/LoginItem.h"
+#include "ports/AutostartEntry.h"
 
 #include <filesystem>
 #include <string>
@@ -10,7 +10,7 @@ namespace norv::linux {
 
 // An XDG autostart entry `<autostart folder>/<fileName>`, written or removed
 // atomically, whose Exec line is quoted as desktop entries require.
-class XdgAutostartLoginItem final : public ports::ILoginItem {
+class XdgAutostartEntry final : public ports::IAutostartEntry {
  public:
   struct Entry {
     std::string fileName = "com.brindlelabs.norv.desktop";
@@ -20,7 +20,7 @@ class XdgAutostartLoginItem final : public ports::ILoginItem {
   };
 
   // The folder is normally autostartFolder().
-  XdgAutostartLoginItem(std::filesystem::path autostartFolder, Entry entry);
+  XdgAutostartEntry(std::filesystem::path autostartFolder, Entry entry);
 
   void registerItem() override;
   void unregisterItem() override;

@@ -9,10 +9,10 @@
 
 namespace norv::allowances {
 
-// What both allowance sheets share: the website field, the amount and unit,
+// What both allowance dialogs share: the website field, the amount and unit,
 // and the one error, shown under the field it is about. The amount hides the
 // error when edited; the website field and the unit leave it.
-class AllowanceSheetForm : public QObject {
+class AllowanceDialogForm : public QObject {
   Q_OBJECT
  public:
   enum class Field { name, website, amount };

@@ -40,19 +40,19 @@ TEST(AddWebsiteAllowance, ChecksRunInOrderAndOnlyASuccessStores) {
   for (const auto& c : cases) {
     core::AppState state;
     test::FakeAlertManager alerts;
-    AddWebsiteAllowanceViewModel sheet(state, alerts);
-    sheet.setNewWebsiteURL(c.domain);
-    sheet.setAllowanceValue(c.amount);
-    sheet.setAllowanceUnit(c.unit);
+    AddWebsiteAllowanceViewModel dialog(state, alerts);
+    dialog.setNewWebsiteURL(c.domain);
+    dialog.setAllowanceValue(c.amount);
+    dialog.setAllowanceUnit(c.unit);
     QSignalSpy saved(&state, &core::AppState::settingsChanged);
-    const bool closes = sheet.addAllowance();
+    const bool closes = dialog.addAllowance();
     SCOPED_TRACE(c.domain.toStdString() + " / " + c.amount.toStdString());
     EXPECT_EQ(closes, c.message.isEmpty());
-    EXPECT_EQ(sheet.showValidationError(), !c.message.isEmpty());
+    EXPECT_EQ(dialog.showValidationError(), !c.message.isEmpty());
     if (!c.message.isEmpty()) {
-      EXPECT_EQ(sheet.validationErrorMessage(), c.message);
+      EXPECT_EQ(dialog.validationErrorMessage(), c.message);
       EXPECT_EQ(saved.count(), 0);
-      EXPECT_EQ(sheet.newWebsiteURL(), c.domain);  // the fields keep what was typed
+      EXPECT_EQ(dialog.newWebsiteURL(), c.domain);  // the fields keep what was typed
       continue;
     }
     ASSERT_EQ(allowancesOf(state).size(), 1u);
@@ -65,33 +65,33 @@ TEST(AddWebsiteAllowance, ChecksRunInOrderAndOnlyASuccessStores) {
 TEST(AddWebsiteAllowance, OpensEmptyAndOnlyAnAmountEditHidesTheError) {
   core::AppState state;
   test::FakeAlertManager alerts;
-  AddWebsiteAllowanceViewModel sheet(state, alerts);
-  EXPECT_EQ(sheet.newWebsiteURL(), "");
-  EXPECT_EQ(sheet.allowanceValue(), "1");
-  EXPECT_EQ(sheet.allowanceUnit(), TimeUnit::hours);
-  EXPECT_FALSE(sheet.showValidationError());
-  EXPECT_FALSE(sheet.canAdd());
-  sheet.setNewWebsiteURL(QStringLiteral(" \u00A0"));
-  EXPECT_FALSE(sheet.canAdd());
-  sheet.setNewWebsiteURL("x");
-  EXPECT_TRUE(sheet.canAdd());
+  AddWebsiteAllowanceViewModel dialog(state, alerts);
+  EXPECT_EQ(dialog.newWebsiteURL(), "");
+  EXPECT_EQ(dialog.allowanceValue(), "1");
+  EXPECT_EQ(dialog.allowanceUnit(), TimeUnit::hours);
+  EXPECT_FALSE(dialog.showValidationError());
+  EXPECT_FALSE(dialog.canAdd());
+  dialog.setNewWebsiteURL(QStringLiteral(" \u00A0"));
+  EXPECT_FALSE(dialog.canAdd());
+  dialog.setNewWebsiteURL("x");
+  EXPECT_TRUE(dialog.canAdd());
 
-  EXPECT_FALSE(sheet.addAllowance());
-  ASSERT_TRUE(sheet.showValidationError());
-  sheet.setNewWebsiteURL("example.com");
-  sheet.setAllowanceUnit(TimeUnit::minutes);
-  EXPECT_TRUE(sheet.showValidationError());
-  sheet.setAllowanceValue("2");
-  EXPECT_FALSE(sheet.showValidationError());
+  EXPECT_FALSE(dialog.addAllowance());
+  ASSERT_TRUE(dialog.showValidationError());
+  dialog.setNewWebsiteURL("example.com");
+  dialog.setAllowanceUnit(TimeUnit::minutes);
+  EXPECT_TRUE(dialog.showValidationError());
+  dialog.setAllowanceValue("2");
+  EXPECT_FALSE(dialog.showValidationError());
 }
 
 TEST(AddWebsiteAllowance, TheSameDomainTwiceGivesTwoRecords) {
   core::AppState state;
   test::FakeAlertManager alerts;
   for (int i = 0; i < 2; ++i) {
-    AddWebsiteAllowanceViewModel sheet(state, alerts);
-    sheet.setNewWebsiteURL("example.com");
-    ASSERT_TRUE(sheet.addAllowance());
+    AddWebsiteAllowanceViewModel dialog(state, alerts);
+    dialog.setNewWebsiteURL("example.com");
+    ASSERT_TRUE(dialog.addAllowance());
   }
   ASSERT_EQ(allowancesOf(state).size(), 2u);
   EXPECT_NE(allowancesOf(state)[0].id(), allowancesOf(state)[1].id());
@@ -100,77 +100,77 @@ TEST(AddWebsiteAllowance, TheSameDomainTwiceGivesTwoRecords) {
 TEST(AddAllowanceList, AddModeCollectsWebsitesOnceEachNormalised) {
   core::AppState state;
   test::FakeAlertManager alerts;
-  AddAllowanceListViewModel sheet(state, alerts);
-  EXPECT_EQ(sheet.title(), "Add website list allowance");
-  EXPECT_EQ(sheet.confirmButtonTitle(), "Save");
-  EXPECT_EQ(sheet.allowanceValue(), "1");
-  EXPECT_EQ(sheet.allowanceUnit(), TimeUnit::hours);
-  EXPECT_FALSE(sheet.canSave());
+  AddAllowanceListViewModel dialog(state, alerts);
+  EXPECT_EQ(dialog.title(), "Add website list allowance");
+  EXPECT_EQ(dialog.confirmButtonTitle(), "Save");
+  EXPECT_EQ(dialog.allowanceValue(), "1");
+  EXPECT_EQ(dialog.allowanceUnit(), TimeUnit::hours);
+  EXPECT_FALSE(dialog.canSave());
 
-  sheet.setNewWebsiteURL(" \t ");
-  sheet.addWebsiteToList();  // blank: nothing, no message
-  EXPECT_TRUE(sheet.websites().isEmpty());
-  EXPECT_FALSE(sheet.showValidationError());
+  dialog.setNewWebsiteURL(" \t ");
+  dialog.addWebsiteToList();  // blank: nothing, no message
+  EXPECT_TRUE(dialog.websites().isEmpty());
+  EXPECT_FALSE(dialog.showValidationError());
 
-  sheet.setNewWebsiteURL("  Reddit.COM ");
-  EXPECT_TRUE(sheet.canAddWebsite());
-  sheet.addWebsiteToList();
-  EXPECT_EQ(sheet.websites(), QStringList{"reddit.com"});
-  EXPECT_EQ(sheet.newWebsiteURL(), "");
-  EXPECT_FALSE(sheet.canAddWebsite());
+  dialog.setNewWebsiteURL("  Reddit.COM ");
+  EXPECT_TRUE(dialog.canAddWebsite());
+  dialog.addWebsiteToList();
+  EXPECT_EQ(dialog.websites(), QStringList{"reddit.com"});
+  EXPECT_EQ(dialog.newWebsiteURL(), "");
+  EXPECT_FALSE(dialog.canAddWebsite());
 
-  sheet.setNewWebsiteURL(QStringLiteral("REDDIT.com\u3000"));
-  sheet.addWebsiteToList();
-  EXPECT_EQ(sheet.validationErrorMessage(), "This website is already in the list.");
-  EXPECT_EQ(sheet.newWebsiteURL(), QStringLiteral("REDDIT.com\u3000"));
+  dialog.setNewWebsiteURL(QStringLiteral("REDDIT.com\u3000"));
+  dialog.addWebsiteToList();
+  EXPECT_EQ(dialog.validationErrorMessage(), "This website is already in the list.");
+  EXPECT_EQ(dialog.newWebsiteURL(), QStringLiteral("REDDIT.com\u3000"));
 
-  sheet.setNewWebsiteURL("not a domain");  // the website field keeps the line
-  EXPECT_TRUE(sheet.showValidationError());
-  sheet.addWebsiteToList();
-  EXPECT_EQ(sheet.validationErrorMessage(), "Please enter a valid domain (e.g., youtube.com).");
-  sheet.removeWebsite(5);
-  sheet.setAllowanceUnit(TimeUnit::minutes);
-  EXPECT_TRUE(sheet.showValidationError());
-  sheet.setNewWebsiteURL("news.example.com");
-  sheet.addWebsiteToList();  // a success hides it
-  EXPECT_FALSE(sheet.showValidationError());
-  EXPECT_EQ(sheet.websites(), (QStringList{"reddit.com", "news.example.com"}));
+  dialog.setNewWebsiteURL("not a domain");  // the website field keeps the line
+  EXPECT_TRUE(dialog.showValidationError());
+  dialog.addWebsiteToList();
+  EXPECT_EQ(dialog.validationErrorMessage(), "Please enter a valid domain (e.g., youtube.com).");
+  dialog.removeWebsite(5);
+  dialog.setAllowanceUnit(TimeUnit::minutes);
+  EXPECT_TRUE(dialog.showValidationError());
+  dialog.setNewWebsiteURL("news.example.com");
+  dialog.addWebsiteToList();  // a success hides it
+  EXPECT_FALSE(dialog.showValidationError());
+  EXPECT_EQ(dialog.websites(), (QStringList{"reddit.com", "news.example.com"}));
 
-  sheet.removeWebsite(0);
-  sheet.removeWebsite(0);
-  EXPECT_TRUE(sheet.websites().isEmpty());
-  sheet.setListName("Social");
-  EXPECT_FALSE(sheet.canSave());
+  dialog.removeWebsite(0);
+  dialog.removeWebsite(0);
+  EXPECT_TRUE(dialog.websites().isEmpty());
+  dialog.setListName("Social");
+  EXPECT_FALSE(dialog.canSave());
 }
 
 TEST(AddAllowanceList, SaveReportsTheFirstFailureAndAppendsOnlyOnSuccess) {
   core::AppState state;
   test::FakeAlertManager alerts;
-  AddAllowanceListViewModel sheet(state, alerts);
-  sheet.setListName("   ");
-  EXPECT_FALSE(sheet.saveAllowanceList());
-  EXPECT_EQ(sheet.validationErrorMessage(), "Please enter a list name.");
-  sheet.setListName("  Social Media \n");
-  EXPECT_FALSE(sheet.showValidationError());  // a name edit hides it
-  EXPECT_FALSE(sheet.saveAllowanceList());
-  EXPECT_EQ(sheet.validationErrorMessage(), "Please add at least one website.");
-  sheet.setNewWebsiteURL("x.com");
-  sheet.addWebsiteToList();
+  AddAllowanceListViewModel dialog(state, alerts);
+  dialog.setListName("   ");
+  EXPECT_FALSE(dialog.saveAllowanceList());
+  EXPECT_EQ(dialog.validationErrorMessage(), "Please enter a list name.");
+  dialog.setListName("  Social Media \n");
+  EXPECT_FALSE(dialog.showValidationError());  // a name edit hides it
+  EXPECT_FALSE(dialog.saveAllowanceList());
+  EXPECT_EQ(dialog.validationErrorMessage(), "Please add at least one website.");
+  dialog.setNewWebsiteURL("x.com");
+  dialog.addWebsiteToList();
   for (const auto& [amount, unit, message] :
        {std::tuple{"1.5", TimeUnit::hours, "Please enter a valid number."},
         std::tuple{"-1", TimeUnit::hours, "Allowance must be greater than 0."},
         std::tuple{"25", TimeUnit::hours, "Allowance can't exceed 24 hours."},
         std::tuple{"1441", TimeUnit::minutes, "Allowance can't exceed 24 hours."}}) {
-    sheet.setAllowanceValue(amount);
-    sheet.setAllowanceUnit(unit);
-    EXPECT_FALSE(sheet.saveAllowanceList());
-    EXPECT_EQ(sheet.validationErrorMessage(), message);
+    dialog.setAllowanceValue(amount);
+    dialog.setAllowanceUnit(unit);
+    EXPECT_FALSE(dialog.saveAllowanceList());
+    EXPECT_EQ(dialog.validationErrorMessage(), message);
   }
   EXPECT_TRUE(listsOf(state).empty());
 
-  sheet.setAllowanceValue(" 12 ");
-  sheet.setAllowanceUnit(TimeUnit::hours);
-  ASSERT_TRUE(sheet.saveAllowanceList());
+  dialog.setAllowanceValue(" 12 ");
+  dialog.setAllowanceUnit(TimeUnit::hours);
+  ASSERT_TRUE(dialog.saveAllowanceList());
   ASSERT_EQ(listsOf(state).size(), 1u);
   EXPECT_EQ(listsOf(state)[0].name, "Social Media");
   EXPECT_EQ(listsOf(state)[0].websites, std::vector<std::string>{"x.com"});
@@ -191,23 +191,23 @@ TEST(AddAllowanceList, EditModeStartsFromTheListAndHandsItBackUnderItsId) {
     const List stored(core::Uuid::random(), "Games", {"a.com", "b.com"}, seconds);
     state.editSettings([&](core::Settings& s) { s.websiteAllowanceSettings.allowanceLists.push_back(stored); });
     std::vector<List> updates;
-    AddAllowanceListViewModel sheet(state, alerts, stored, [&](const List& list) {
+    AddAllowanceListViewModel dialog(state, alerts, stored, [&](const List& list) {
       updates.push_back(list);
       return true;
     });
-    EXPECT_EQ(sheet.title(), "Edit website list");
-    EXPECT_EQ(sheet.confirmButtonTitle(), "Save changes");
-    EXPECT_EQ(sheet.listName(), "Games");
-    EXPECT_EQ(sheet.websites(), (QStringList{"a.com", "b.com"}));
-    EXPECT_EQ(sheet.allowanceValue(), amount);
-    EXPECT_EQ(sheet.allowanceUnit(), unit);
+    EXPECT_EQ(dialog.title(), "Edit website list");
+    EXPECT_EQ(dialog.confirmButtonTitle(), "Save changes");
+    EXPECT_EQ(dialog.listName(), "Games");
+    EXPECT_EQ(dialog.websites(), (QStringList{"a.com", "b.com"}));
+    EXPECT_EQ(dialog.allowanceValue(), amount);
+    EXPECT_EQ(dialog.allowanceUnit(), unit);
 
-    sheet.setListName(" Play ");
+    dialog.setListName(" Play ");
     QSignalSpy changes(&state, &core::AppState::settingsChanged);
-    EXPECT_EQ(sheet.saveAllowanceList(), savedSeconds.has_value());
-    EXPECT_EQ(changes.count(), 0);  // the pane replaces the list, not the sheet
+    EXPECT_EQ(dialog.saveAllowanceList(), savedSeconds.has_value());
+    EXPECT_EQ(changes.count(), 0);  // the pane replaces the list, not the dialog
     if (!savedSeconds) {
-      EXPECT_EQ(sheet.validationErrorMessage(), "Allowance must be greater than 0.");
+      EXPECT_EQ(dialog.validationErrorMessage(), "Allowance must be greater than 0.");
       EXPECT_TRUE(updates.empty());
       continue;
     }

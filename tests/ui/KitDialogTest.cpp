@@ -1,4 +1,4 @@
-// Two review sheets, light and dark: every kit component and the stock
+// Two review dialogs, light and dark: every kit component and the stock
 // controls in kit terms, composed into one settings pane the way the screens
 // will use them, rendered at real sizes.
 
@@ -65,7 +65,7 @@ W* disabled(W* w) {
   return w;
 }
 
-// The pane's fields keep their values here while the sheet lives.
+// The pane's fields keep their values here while the dialog lives.
 struct Values {
   BoundValue<QString> name{QStringLiteral("Morning deep work")};
   BoundValue<std::int64_t> minutes{std::int64_t{0}};
@@ -74,7 +74,7 @@ struct Values {
 
 QWidget* sessionSection(Values& v, Input** focusMe) {
   auto* name =
-      new FormField(QStringLiteral("Name"), v.name.binding(), QStringLiteral("Shown in the menu bar while it runs."));
+      new FormField(QStringLiteral("Name"), v.name.binding(), QStringLiteral("Shown in the top panel while it runs."));
   *focusMe = name->input();
   auto* minutes =
       new FormField(QStringLiteral("Length in minutes"), v.minutes.binding(), std::nullopt, QStringLiteral("25"));
@@ -189,9 +189,9 @@ QWidget* settingsPane(Values& values, Input** focusMe) {
   return pane;
 }
 
-class KitSheet : public ::testing::TestWithParam<Appearance> {};
+class KitDialog : public ::testing::TestWithParam<Appearance> {};
 
-TEST_P(KitSheet, EveryComponentInOneSettingsPane) {
+TEST_P(KitDialog, EveryComponentInOneSettingsPane) {
   const norv::test::KitAppearance look(GetParam());
   Values values;
   Input* focusMe = nullptr;
@@ -203,11 +203,11 @@ TEST_P(KitSheet, EveryComponentInOneSettingsPane) {
   const QSize size = norv::test::realSize(*pane, width);
   pane->resize(size);
   pane->layout()->activate();
-  QImage sheet(size, QImage::Format_ARGB32);
-  sheet.fill(backgroundColor());
-  pane->render(&sheet, QPoint(), QRegion(), QWidget::DrawChildren);
-  norv::test::saveForReview(sheet, QStringLiteral("kit_sheet_%1").arg(norv::test::appearanceName(GetParam())));
-  EXPECT_EQ(sheet.width(), width);
+  QImage dialog(size, QImage::Format_ARGB32);
+  dialog.fill(backgroundColor());
+  pane->render(&dialog, QPoint(), QRegion(), QWidget::DrawChildren);
+  norv::test::saveForReview(dialog, QStringLiteral("kit_dialog_%1").arg(norv::test::appearanceName(GetParam())));
+  EXPECT_EQ(dialog.width(), width);
   // Nothing is squeezed: every label is at least as tall as its text needs.
   for (QLabel* label : pane->findChildren<QLabel*>()) {
     if (!label->isVisible() || label->text().isEmpty()) continue;
@@ -217,7 +217,7 @@ TEST_P(KitSheet, EveryComponentInOneSettingsPane) {
   EXPECT_TRUE(FocusRing::of(focusMe->field())->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLooks, KitSheet, ::testing::Values(Appearance::Light, Appearance::Dark),
+INSTANTIATE_TEST_SUITE_P(BothLooks, KitDialog, ::testing::Values(Appearance::Light, Appearance::Dark),
                          [](const auto& shot) { return std::string(norv::test::appearanceName(shot.param)); });
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include <system_error>
 
-#include "ports/LoginItem.h"
+#include "ports/AutostartEntry.h"
 
 namespace norv::test {
 
-class FakeLoginItem final : public ports::ILoginItem {
+class FakeAutostartEntry final : public ports::IAutostartEntry {
  public:
   bool registered = false;
   int registerCalls = 0;

@@ -1,4 +1,4 @@
-#include "app/root/AppDelegate.h"
+#include "app/root/Application.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,7 +18,7 @@
 
 namespace norv::app {
 
-AppDelegate::AppDelegate(const AssemblyEnvironment& environment, QObject* parent)
+Application::Application(const AssemblyEnvironment& environment, QObject* parent)
     : QObject(parent), environment_(environment), dependencies_(Assembly::build(store_, environment)) {
   if (qApp) {
     qApp->installEventFilter(this);
@@ -32,7 +32,7 @@ AppDelegate::AppDelegate(const AssemblyEnvironment& environment, QObject* parent
   }
 }
 
-AppDelegate::~AppDelegate() {
+Application::~Application() {
   if (qApp) qApp->removeEventFilter(this);
   // The status item and the coordinator go before the services they use.
   activation_.reset();
@@ -41,12 +41,12 @@ AppDelegate::~AppDelegate() {
   coordinator_.reset();
 }
 
-AppUpdater& AppDelegate::appUpdater() {
+AppUpdater& Application::appUpdater() {
   if (!appUpdater_) appUpdater_ = std::make_unique<AppUpdater>(dependencies_.updater);
   return *appUpdater_;
 }
 
-void AppDelegate::finishLaunching() {
+void Application::start() {
   // Failure reports first, so everything after can report.
   dependencies_.crashReporter.start();
   // The coordinator first: it tidies the files before anything writes; it reads the settings once started.
@@ -93,7 +93,7 @@ void AppDelegate::finishLaunching() {
   [[maybe_unused]] auto started = app.start();
 }
 
-void AppDelegate::scheduleStartupPagesRelease() {
+void Application::scheduleStartupPagesRelease() {
   if (startupPagesRelease_.isActive()) return;
   startupPagesRelease_ = dependencies_.timerFactory.singleShot(kStartupPagesDelay, [] {
     const auto released = linux::releaseStartupPages();
@@ -101,7 +101,7 @@ void AppDelegate::scheduleStartupPagesRelease() {
   });
 }
 
-AppCoordinator& AppDelegate::coordinator() {
+AppCoordinator& Application::coordinator() {
   if (coordinator_) return *coordinator_;
   const Dependencies& d = dependencies_;
   coordinator_ = std::make_unique<AppCoordinator>(AppCoordinator::Services{
@@ -126,12 +126,12 @@ AppCoordinator& AppDelegate::coordinator() {
   return *coordinator_;
 }
 
-void AppDelegate::terminate() {
+void Application::terminate() {
   allowTermination();
   QCoreApplication::quit();
 }
 
-bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
+bool Application::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
     if (!allowsTermination_) {
       qCInfo(lcNorvApp) << "Quit refused: Norv quits only from its status menu";

@@ -1,4 +1,4 @@
-#include "linux/XdgAutostartLoginItem.h"
+#include "linux/XdgAutostartEntry.h"
 
 #include "core/fs/AtomicFile.h"
 
@@ -66,10 +66,10 @@ std::string desktopExecValue(const std::vector<std::string>& commandLine) {
   return escapeValue(line);
 }
 
-XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path autostartFolder, Entry entry)
+XdgAutostartEntry::XdgAutostartEntry(std::filesystem::path autostartFolder, Entry entry)
     : folder_(std::move(autostartFolder)), entry_(std::move(entry)) {}
 
-std::string XdgAutostartLoginItem::desktopEntryText() const {
+std::string XdgAutostartEntry::desktopEntryText() const {
   std::vector<std::string> commandLine{entry_.executable.string()};
   commandLine.insert(commandLine.end(), entry_.arguments.begin(), entry_.arguments.end());
   return "[Desktop Entry]\n"
@@ -88,15 +88,15 @@ std::string XdgAutostartLoginItem::desktopEntryText() const {
          "X-GNOME-Autostart-enabled=true\n";
 }
 
-void XdgAutostartLoginItem::registerItem() {
+void XdgAutostartEntry::registerItem() {
   if (!entry_.executable.is_absolute())
-    throw std::system_error(EINVAL, std::generic_category(), "the login item needs an absolute program path");
+    throw std::system_error(EINVAL, std::generic_category(), "the autostart entry needs an absolute program path");
   std::filesystem::create_directories(folder_);
   core::writeFileAtomically(entryFile(), desktopEntryText(),
                             core::AtomicWriteOptions{0644, std::nullopt, std::nullopt});
 }
 
-void XdgAutostartLoginItem::unregisterItem() {
+void XdgAutostartEntry::unregisterItem() {
   const auto file = entryFile();
   if (::unlink(file.c_str()) != 0 && errno != ENOENT)
     throw std::system_error(errno, std::generic_category(), "unlink " + file.string());

@@ -1,8 +1,8 @@
 #pragma once
 
-// The app's delegate: owns every long-lived service (built by Assembly in its
-// constructor), finishes the launch (failure reports, presentation options,
-// the status item, the updater), lets go of what start-up alone needed, and
+// The application: owns every long-lived service (built by Assembly in its
+// constructor), finishes the start (failure reports, the status item, the
+// updater), lets go of what start-up alone needed, and
 // decides whether the app may quit.
 //
 // Quitting: a quit request (QCoreApplication::quit(), the platform's quit) is
@@ -26,14 +26,14 @@ class AppCoordinator;
 class StatusBar;
 class StatusBarViewModel;
 
-class AppDelegate final : public QObject {
+class Application final : public QObject {
   Q_OBJECT
  public:
-  explicit AppDelegate(const AssemblyEnvironment& environment, QObject* parent = nullptr);
-  ~AppDelegate() override;
+  explicit Application(const AssemblyEnvironment& environment, QObject* parent = nullptr);
+  ~Application() override;
 
   // The launch sequence once the event loop runs.
-  void finishLaunching();
+  void start();
 
   bool allowsTermination() const { return allowsTermination_; }
   // One way: once allowed, the next quit request ends the app.
