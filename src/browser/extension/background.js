@@ -222,6 +222,24 @@ function isBlockedUrl(rules, url) {
   });
 }
 
+// Whether the set's hosts refuse a request for `url` as the request rules would: a page's own
+// frames (`frame`) wherever "everything" is blocked, the rest only at the hosts named; an allowed
+// address is never refused. Blocked addresses are left to the request rules.
+function isHostRequestBlocked(rules, url, frame) {
+  const host = webHostOf(url);
+  if (!host) return false;
+  if (rules.some((rule) => rule.allow)) {
+    url.hash = "";
+    const whole = url.href;
+    if (rules.some((rule) => rule.allow?.test(whole))) return false;
+  }
+  return rules.some((rule) => {
+    if (rule.except === undefined) return false;
+    if (rule.except.size && withinAny(host, rule.except)) return false;
+    return rule.all ? frame : withinAny(host, rule.hosts);
+  });
+}
+
 // What the browsers take at most, when they do not say: Chromium's session rules and, of them,
 // the regular expressions.
 const MOST_RULES = 5000;
@@ -305,7 +323,7 @@ function byLabels(hosts) {
 
 // The set as groups of request rules, each with the number of the set's entries it carries;
 // a group goes in whole or not at all. Hosts first, then allowed and blocked addresses.
-function requestRules(set) {
+function requestRules(set, withHosts = true) {
   const redirect = { type: "redirect", redirect: { extensionPath: OWN_PAGE_PATH } };
   const allow = { type: "allow" };
   const framesAndRest = (condition, priority, frames, rest) => [
@@ -313,7 +331,7 @@ function requestRules(set) {
     { priority, action: rest, condition: { ...condition, excludedResourceTypes: FRAMES } },
   ];
   const groups = [];
-  const { everything, blocked, allowed } = decidedHosts(set);
+  const { everything, blocked, allowed } = withHosts ? decidedHosts(set) : { everything: false, blocked: [], allowed: [] };
   // The blocking page of a tab, whatever the site; what the page asks for still loads.
   if (everything) groups.push({ entries: 1, rules: [{ priority: 1, action: redirect, condition: { urlFilter: "|http", resourceTypes: FRAMES } }] });
   for (const { labels, hosts } of byLabels(blocked))
@@ -370,7 +388,7 @@ let rulesInForce = null;
 async function applyRules(set) {
   const dnr = api.declarativeNetRequest;
   if (!dnr?.updateSessionRules) return 0;
-  const { kept, missed } = withinLimits(requestRules(set), limitsOf(dnr));
+  const { kept, missed } = withinLimits(requestRules(set, !catchesRequests), limitsOf(dnr));
   let next = 1;
   const numbered = (groups) => groups.flatMap((group) => group.rules).map((rule) => ({ ...rule, id: next++ }));
   const old =
@@ -532,6 +550,32 @@ function onBeforeNavigate(details) {
   }
   const host = webHostOf(url);
   if (host && isBlockedUrl(preparedOf(blocked), url)) send({ visit: { tab: details.tabId, host } });
+}
+
+// Firefox lets this script answer each request before it is sent: the set's hosts are looked
+// up here, in force the moment the set arrives, where as request rules the browser would check
+// every name first (two seconds for 60,000 hosts, each named twice). Addresses stay request rules,
+// within the browser's limits on patterns. Chromium gives extensions no such answer.
+let catchesRequests = false;
+function onBeforeRequest(details) {
+  if (!blocked.rules.length) return {};
+  let url;
+  try {
+    url = new URL(details.url);
+  } catch {
+    return {};
+  }
+  const frame = FRAMES.includes(details.type);
+  if (!isHostRequestBlocked(preparedOf(blocked), url, frame)) return {};
+  return frame ? { redirectUrl: OWN_PAGE } : { cancel: true };
+}
+try {
+  if (api.webRequest?.onBeforeRequest) {
+    api.webRequest.onBeforeRequest.addListener(onBeforeRequest, { urls: ["http://*/*", "https://*/*"] }, ["blocking"]);
+    catchesRequests = true;
+  }
+} catch {
+  // no blocking answers here: the hosts go in as request rules
 }
 
 // The app tells the user how to let the extension into private windows where it may not go.
