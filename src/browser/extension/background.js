@@ -255,6 +255,8 @@ const ALLOWED_ADDRESS_PRIORITY = 1001;
 // named one it lies within, or from "everything" at the top. A session may start with tens of
 // thousands of hosts: each is decided once, from the nearest named one it lies within.
 function decidedHosts(set) {
+  const lists = set.rules.filter((rule) => typeof rule.regex !== "string" && typeof rule.allow !== "string");
+  if (lists.every((rule) => rule.all !== true && !rule.except?.length)) return plainHosts(lists);
   // Each named host once: the rules that hold it and those whose exceptions lift it there.
   const names = new Map();
   const entryOf = (host) => {
@@ -301,6 +303,22 @@ function decidedHosts(set) {
     if (entry.blocked !== entry.above) (entry.blocked ? blocked : allowed).push(host);
   }
   return { everything: topBlocked, blocked, allowed };
+}
+
+// A list with no exceptions and nothing blocked whole, as most long ones are: each host named is
+// blocked, and one inside another named host adds nothing. Decided without the walk above, whose
+// bookkeeping cost a 60,000-site start a few hundred ms in a freshly started worker.
+function plainHosts(lists) {
+  const named = new Set();
+  for (const rule of lists) for (const host of rule.hosts ?? []) named.add(host);
+  const blocked = [];
+  for (const host of named) {
+    let outermost = true;
+    for (let dot = host.indexOf("."); dot >= 0 && outermost; dot = host.indexOf(".", dot + 1))
+      outermost = !named.has(host.slice(dot + 1));
+    if (outermost) blocked.push(host);
+  }
+  return { everything: false, blocked, allowed: [] };
 }
 
 // The hosts in runs of at most HOSTS_PER_RULE of the same number of labels, fewest first.

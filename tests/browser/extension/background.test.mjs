@@ -380,6 +380,11 @@ test("the browser's rules block what the set blocks, however its rules overlap",
       fates: { "x.com": "redirect", "a.x.com": "load", "c.a.x.com": "load", "b.a.x.com": "redirect", "d.b.a.x.com": "redirect" },
     },
     {
+      name: "a plain list naming hosts inside others",
+      rules: [{ hosts: ["a.x.com", "x.com", "y.com"] }, { hosts: ["b.y.com", "x.com"] }],
+      fates: { "x.com": "redirect", "a.x.com": "redirect", "c.a.x.com": "redirect", "b.y.com": "redirect", "z.com": "load", "ax.com": "load" },
+    },
+    {
       name: "a host another rule blocks whole",
       rules: [{ hosts: ["a.x.com"], except: ["b.a.x.com"] }, { hosts: ["x.com"] }],
       fates: { "b.a.x.com": "redirect", "a.x.com": "redirect", "y.com": "load" },
