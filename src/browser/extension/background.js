@@ -255,8 +255,8 @@ const ALLOWED_ADDRESS_PRIORITY = 1001;
 // named one it lies within, or from "everything" at the top. A session may start with tens of
 // thousands of hosts: each is decided once, from the nearest named one it lies within.
 function decidedHosts(set) {
-  const lists = set.rules.filter((rule) => typeof rule.regex !== "string" && typeof rule.allow !== "string");
-  if (lists.every((rule) => rule.all !== true && !rule.except?.length)) return plainHosts(lists);
+  const plain = plainHosts(set);
+  if (plain) return plain;
   // Each named host once: the rules that hold it and those whose exceptions lift it there.
   const names = new Map();
   const entryOf = (host) => {
@@ -305,20 +305,25 @@ function decidedHosts(set) {
   return { everything: topBlocked, blocked, allowed };
 }
 
-// A list with no exceptions and nothing blocked whole, as most long ones are: each host named is
-// blocked, and one inside another named host adds nothing. Decided without the walk above, whose
-// bookkeeping cost a 60,000-site start a few hundred ms in a freshly started worker.
-function plainHosts(lists) {
-  const named = new Set();
-  for (const rule of lists) for (const host of rule.hosts ?? []) named.add(host);
+// A list whose exceptions lie neither within nor above a host it names, with nothing blocked
+// whole, as most long ones are (the app excepts its own site from every list): each host named is
+// blocked as it stands (one inside another adds nothing, and costs nothing but its name). Decided
+// without the walk above, whose bookkeeping cost a 60,000-site start a few hundred ms in a freshly
+// started worker; null for any other set.
+function plainHosts(set) {
+  const lists = set.rules.filter((rule) => typeof rule.regex !== "string" && typeof rule.allow !== "string");
+  if (lists.some((rule) => rule.all === true)) return null;
+  const excepted = [...new Set(lists.flatMap((rule) => rule.except ?? []))];
+  // At a label boundary, without making a string for each host.
+  const inside = (host, domain) =>
+    host.length > domain.length && host.endsWith(domain) && host.charCodeAt(host.length - domain.length - 1) === 46;
   const blocked = [];
-  for (const host of named) {
-    let outermost = true;
-    for (let dot = host.indexOf("."); dot >= 0 && outermost; dot = host.indexOf(".", dot + 1))
-      outermost = !named.has(host.slice(dot + 1));
-    if (outermost) blocked.push(host);
-  }
-  return { everything: false, blocked, allowed: [] };
+  for (const rule of lists)
+    for (const host of rule.hosts ?? []) {
+      for (const other of excepted) if (host === other || inside(host, other) || inside(other, host)) return null;
+      blocked.push(host);
+    }
+  return { everything: false, blocked: lists.length > 1 ? [...new Set(blocked)] : blocked, allowed: [] };
 }
 
 // The hosts in runs of at most HOSTS_PER_RULE of the same number of labels, fewest first.
