@@ -31,7 +31,8 @@ def main(pack, extension):
         firefox = json.loads((out / "manifest.json").read_text())
         check(firefox["manifest_version"] == 2, "Manifest V2")
         check("host_permissions" not in firefox and "key" not in firefox, "no Manifest V3 or Chromium fields")
-        check(firefox["permissions"] == chromium["permissions"] + chromium["host_permissions"],
+        check(firefox["permissions"] == chromium["permissions"] + ["webRequest", "webRequestBlocking"] +
+              chromium["host_permissions"],
               f"the sites are among the permissions: {firefox['permissions']}")
         check(firefox["background"] == {"scripts": ["background.js"]},
               f"a background script: {firefox['background']}")

@@ -222,6 +222,24 @@ function isBlockedUrl(rules, url) {
   });
 }
 
+// Whether the set's hosts refuse a request for `url` as the request rules would: a page's own
+// frames (`frame`) wherever "everything" is blocked, the rest only at the hosts named; an allowed
+// address is never refused. Blocked addresses are left to the request rules.
+function isHostRequestBlocked(rules, url, frame) {
+  const host = webHostOf(url);
+  if (!host) return false;
+  if (rules.some((rule) => rule.allow)) {
+    url.hash = "";
+    const whole = url.href;
+    if (rules.some((rule) => rule.allow?.test(whole))) return false;
+  }
+  return rules.some((rule) => {
+    if (rule.except === undefined) return false;
+    if (rule.except.size && withinAny(host, rule.except)) return false;
+    return rule.all ? frame : withinAny(host, rule.hosts);
+  });
+}
+
 // What the browsers take at most, when they do not say: Chromium's session rules and, of them,
 // the regular expressions.
 const MOST_RULES = 5000;
@@ -237,6 +255,8 @@ const ALLOWED_ADDRESS_PRIORITY = 1001;
 // named one it lies within, or from "everything" at the top. A session may start with tens of
 // thousands of hosts: each is decided once, from the nearest named one it lies within.
 function decidedHosts(set) {
+  const plain = plainHosts(set);
+  if (plain) return plain;
   // Each named host once: the rules that hold it and those whose exceptions lift it there.
   const names = new Map();
   const entryOf = (host) => {
@@ -285,6 +305,27 @@ function decidedHosts(set) {
   return { everything: topBlocked, blocked, allowed };
 }
 
+// A list whose exceptions lie neither within nor above a host it names, with nothing blocked
+// whole, as most long ones are (the app excepts its own site from every list): each host named is
+// blocked as it stands (one inside another adds nothing, and costs nothing but its name). Decided
+// without the walk above, whose bookkeeping cost a 60,000-site start a few hundred ms in a freshly
+// started worker; null for any other set.
+function plainHosts(set) {
+  const lists = set.rules.filter((rule) => typeof rule.regex !== "string" && typeof rule.allow !== "string");
+  if (lists.some((rule) => rule.all === true)) return null;
+  const excepted = [...new Set(lists.flatMap((rule) => rule.except ?? []))];
+  // At a label boundary, without making a string for each host.
+  const inside = (host, domain) =>
+    host.length > domain.length && host.endsWith(domain) && host.charCodeAt(host.length - domain.length - 1) === 46;
+  const blocked = [];
+  for (const rule of lists)
+    for (const host of rule.hosts ?? []) {
+      for (const other of excepted) if (host === other || inside(host, other) || inside(other, host)) return null;
+      blocked.push(host);
+    }
+  return { everything: false, blocked: lists.length > 1 ? [...new Set(blocked)] : blocked, allowed: [] };
+}
+
 // The hosts in runs of at most HOSTS_PER_RULE of the same number of labels, fewest first.
 function byLabels(hosts) {
   const groups = new Map();
@@ -305,7 +346,7 @@ function byLabels(hosts) {
 
 // The set as groups of request rules, each with the number of the set's entries it carries;
 // a group goes in whole or not at all. Hosts first, then allowed and blocked addresses.
-function requestRules(set) {
+function requestRules(set, withHosts = true) {
   const redirect = { type: "redirect", redirect: { extensionPath: OWN_PAGE_PATH } };
   const allow = { type: "allow" };
   const framesAndRest = (condition, priority, frames, rest) => [
@@ -313,7 +354,7 @@ function requestRules(set) {
     { priority, action: rest, condition: { ...condition, excludedResourceTypes: FRAMES } },
   ];
   const groups = [];
-  const { everything, blocked, allowed } = decidedHosts(set);
+  const { everything, blocked, allowed } = withHosts ? decidedHosts(set) : { everything: false, blocked: [], allowed: [] };
   // The blocking page of a tab, whatever the site; what the page asks for still loads.
   if (everything) groups.push({ entries: 1, rules: [{ priority: 1, action: redirect, condition: { urlFilter: "|http", resourceTypes: FRAMES } }] });
   for (const { labels, hosts } of byLabels(blocked))
@@ -370,7 +411,7 @@ let rulesInForce = null;
 async function applyRules(set) {
   const dnr = api.declarativeNetRequest;
   if (!dnr?.updateSessionRules) return 0;
-  const { kept, missed } = withinLimits(requestRules(set), limitsOf(dnr));
+  const { kept, missed } = withinLimits(requestRules(set, !catchesRequests), limitsOf(dnr));
   let next = 1;
   const numbered = (groups) => groups.flatMap((group) => group.rules).map((rule) => ({ ...rule, id: next++ }));
   const old =
@@ -532,6 +573,32 @@ function onBeforeNavigate(details) {
   }
   const host = webHostOf(url);
   if (host && isBlockedUrl(preparedOf(blocked), url)) send({ visit: { tab: details.tabId, host } });
+}
+
+// Firefox lets this script answer each request before it is sent: the set's hosts are looked
+// up here, in force the moment the set arrives, where as request rules the browser would check
+// every name first (two seconds for 60,000 hosts, each named twice). Addresses stay request rules,
+// within the browser's limits on patterns. Chromium gives extensions no such answer.
+let catchesRequests = false;
+function onBeforeRequest(details) {
+  if (!blocked.rules.length) return {};
+  let url;
+  try {
+    url = new URL(details.url);
+  } catch {
+    return {};
+  }
+  const frame = FRAMES.includes(details.type);
+  if (!isHostRequestBlocked(preparedOf(blocked), url, frame)) return {};
+  return frame ? { redirectUrl: OWN_PAGE } : { cancel: true };
+}
+try {
+  if (api.webRequest?.onBeforeRequest) {
+    api.webRequest.onBeforeRequest.addListener(onBeforeRequest, { urls: ["http://*/*", "https://*/*"] }, ["blocking"]);
+    catchesRequests = true;
+  }
+} catch {
+  // no blocking answers here: the hosts go in as request rules
 }
 
 // The app tells the user how to let the extension into private windows where it may not go.

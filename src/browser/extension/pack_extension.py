@@ -88,7 +88,9 @@ def for_firefox(manifest):
     a profile that existed before Norv, and until then its request rules block nothing."""
     firefox = dict(manifest)
     firefox["manifest_version"] = 2
-    firefox["permissions"] = manifest["permissions"] + manifest.get("host_permissions", [])
+    # Firefox answers the blocked hosts' requests from the script, which holds each one meanwhile.
+    firefox["permissions"] = (
+        manifest["permissions"] + ["webRequest", "webRequestBlocking"] + manifest.get("host_permissions", []))
     firefox.pop("host_permissions", None)
     # Chromium's id; Firefox names the add-on by its gecko id.
     firefox.pop("key", None)

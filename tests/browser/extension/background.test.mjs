@@ -74,14 +74,16 @@ function fateOf(rules, address, type) {
 }
 
 // A browser with the script loaded: every host started is a port in `ports`.
-// `incognito`: the instance Chromium runs for Incognito windows.
-function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
+// `incognito`: the instance Chromium runs for Incognito windows. `answers`: the browser asks the
+// script about each request before it is sent, as Firefox does.
+function browser({ tabs = [], take = CHROMIUM, incognito = false, answers = false } = {}) {
   let now = 1_000_000;
   const timers = [];
   const ports = [];
   let sessionRules = [];
   let rulesRead = 0;
   const updated = [];
+  let answer = null;
   const chrome = {
     runtime: {
       connectNative(name) {
@@ -113,6 +115,16 @@ function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
       onRemoved: event(),
     },
     windows: { onFocusChanged: event() },
+    ...(answers && {
+      webRequest: {
+        onBeforeRequest: {
+          addListener(f, filter, extra) {
+            assert.deepEqual([...extra], ["blocking"]);
+            answer = f;
+          },
+        },
+      },
+    }),
     webNavigation: { onBeforeNavigate: event() },
     extension: { isAllowedIncognitoAccess: async () => true, inIncognitoContext: incognito },
     declarativeNetRequest: {
@@ -162,7 +174,13 @@ function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
     // A frame of tab `tabId` sets out for `url`, as the browser tells before its request.
     navigate: (tabId, url, more = {}) => chrome.webNavigation.onBeforeNavigate.emit({ tabId, frameId: 0, url, ...more }),
     // What the browser does with a request of `type` for `url` under the rules in force.
-    fate: (url, type = "main_frame") => fateOf(sessionRules, url, type),
+    // The script's answer first, where it gives one; then the request rules.
+    fate(url, type = "main_frame") {
+      const said = answer?.({ url, type }) ?? {};
+      if (said.cancel === true) return "block";
+      if (typeof said.redirectUrl === "string") return said.redirectUrl === OWN + "/blocking-page.html" ? "redirect" : said.redirectUrl;
+      return fateOf(sessionRules, url, type);
+    },
     settle,
     // Moves the clock by `ms`, a tenth of a second at a time, running what falls due.
     async advance(ms) {
@@ -362,6 +380,11 @@ test("the browser's rules block what the set blocks, however its rules overlap",
       fates: { "x.com": "redirect", "a.x.com": "load", "c.a.x.com": "load", "b.a.x.com": "redirect", "d.b.a.x.com": "redirect" },
     },
     {
+      name: "a plain list naming hosts inside others",
+      rules: [{ hosts: ["a.x.com", "x.com", "y.com"] }, { hosts: ["b.y.com", "x.com"] }],
+      fates: { "x.com": "redirect", "a.x.com": "redirect", "c.a.x.com": "redirect", "b.y.com": "redirect", "z.com": "load", "ax.com": "load" },
+    },
+    {
       name: "a host another rule blocks whole",
       rules: [{ hosts: ["a.x.com"], except: ["b.a.x.com"] }, { hosts: ["x.com"] }],
       fates: { "b.a.x.com": "redirect", "a.x.com": "redirect", "y.com": "load" },
@@ -391,13 +414,50 @@ test("the browser's rules block what the set blocks, however its rules overlap",
       fates: { "a.x.com/p": "redirect", "a.x.com/q": "load", "x.com/ok": "load", "x.com/other": "redirect" },
     },
   ];
-  for (const { name, rules, fates: expected } of cases) {
-    const b = browser();
-    await b.settle();
-    await putSet(b, 1, rules);
-    const got = Object.fromEntries(Object.keys(expected).map((at) => [at, b.fate(`https://${at.includes("/") ? at : at + "/"}`)]));
-    assert.deepEqual(got, expected, name);
+  for (const answers of [false, true]) {
+    for (const { name, rules, fates: expected } of cases) {
+      const b = browser({ answers });
+      await b.settle();
+      await putSet(b, 1, rules);
+      const got = Object.fromEntries(Object.keys(expected).map((at) => [at, b.fate(`https://${at.includes("/") ? at : at + "/"}`)]));
+      assert.deepEqual(got, expected, `${name}${answers ? ", answered by the script" : ""}`);
+    }
   }
+});
+
+test("where the browser asks the script, hosts are answered there at once and only addresses become rules", async () => {
+  const b = browser({ answers: true });
+  await b.settle();
+  const many = Array.from({ length: 60000 }, (_, i) => `site-${i}.example`);
+  const set = [
+    { hosts: ["x.com", ...many], except: ["ok.x.com"] },
+    { all: true, except: ["fine.com"] },
+    { regex: "^https?://y\\.com/p/?$" },
+    { allow: "^https?://x\\.com/open/?$" },
+  ];
+  b.ports.at(-1).onMessage.emit({ block: { set: 3, last: true, rules: set } });
+  // In force before any rule is in: nothing to wait for.
+  const cases = [
+    ["https://x.com/", "main_frame", "redirect"],
+    ["https://www.x.com/a", "sub_frame", "redirect"],
+    ["https://x.com/img.png", "image", "block"],
+    ["https://site-59999.example/api", "xmlhttprequest", "block"],
+    ["https://ok.x.com/a.png", "image", "load"],
+    ["https://in.ok.x.com/s.js", "script", "load"],
+    ["https://x.com/open", "main_frame", "load"],
+    // "everything" sends pages away and lets what they ask for load.
+    ["https://any.org/", "main_frame", "redirect"],
+    ["https://any.org/s.js", "script", "load"],
+    ["https://fine.com/", "main_frame", "load"],
+    ["moz-extension://norv/blocking-page.html", "main_frame", "load"],
+  ];
+  const fate = (url, type) => b.fate(url, type);
+  assert.deepEqual(cases.map(([url, type]) => [url, type, fate(url, type)]), cases);
+  await b.advance(1000);
+  assert.deepEqual(JSON.parse(JSON.stringify(b.ports.at(-1).posted.filter((m) => m.applied).at(-1))), { applied: { set: 3, missed: 0 } });
+  const rules = b.rules();
+  assert.ok(rules.every((rule) => rule.condition.requestDomains === undefined && rule.condition.urlFilter === undefined), "no host rule");
+  assert.equal(fate("https://y.com/p", "main_frame"), "redirect");
 });
 
 test("an update the browser refuses leaves rules in force, never none", async () => {
