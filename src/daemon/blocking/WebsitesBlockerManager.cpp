@@ -86,7 +86,7 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
     }
     dnsCacheFlusher_.flush();
     isBlockingWebsites_ = true;
-    inForce_ = Rules{blockAllWebsites, blockAllWebsites ? whitelist : std::move(expanded)};
+    inForce_ = blockAllWebsites ? Rules{true, whitelist} : Rules{false, std::move(expanded)};
     logTo(log_, LogLevel::info, "Successfully blocking websites.");
   } catch (const std::exception& e) {
     logTo(log_, LogLevel::error, std::string("An error occurred when starting to block websites: ") + e.what());
