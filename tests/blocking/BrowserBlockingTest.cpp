@@ -147,9 +147,9 @@ TEST_F(BrowserBlockingTest, ATabIsSentAwayOncePerAddress) {
 // (it says the host) or the app did from the tab's report (the address).
 TEST_F(BrowserBlockingTest, EachBlockedNavigationIsToldOnceWhoeverSentItAway) {
   std::vector<std::string> told;
-  QObject::connect(&blocker, &BrowserWebsiteBlocker::visitBlocked,
+  QObject::connect(&blocker, &BrowserWebsiteBlocker::visitBlocked, &blocker,
                    [&](const QString& host) { told.push_back("host " + host.toStdString()); });
-  QObject::connect(&blocker, &BrowserWebsiteBlocker::tabSentAway,
+  QObject::connect(&blocker, &BrowserWebsiteBlocker::tabSentAway, &blocker,
                    [&](const QString& address) { told.push_back("address " + address.toStdString()); });
   browsers.blockedVisit({"b", "example.com", "t"});
   EXPECT_TRUE(told.empty()) << "nothing is blocked yet";

@@ -191,9 +191,9 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAskedAndEachVi
   };
 
   std::vector<std::string> told;
-  QObject::connect(&blocker, &norv::blocking::BrowserWebsiteBlocker::visitBlocked,
+  QObject::connect(&blocker, &norv::blocking::BrowserWebsiteBlocker::visitBlocked, &blocker,
                    [&](const QString& host) { told.push_back(host.toStdString()); });
-  QObject::connect(&blocker, &norv::blocking::BrowserWebsiteBlocker::tabSentAway,
+  QObject::connect(&blocker, &norv::blocking::BrowserWebsiteBlocker::tabSentAway, &blocker,
                    [&](const QString& address) { told.push_back(QUrl(address).host().toStdString()); });
 
   blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
