@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "history/charts/ChartSpec.h"
+#include "history/charts/ChartPlot.h"
 
 namespace norv::history {
 

@@ -14,37 +14,37 @@
 
 #include <algorithm>
 
-#include "history/charts/ChartSpec.h"
+#include "history/charts/ChartPlot.h"
 
 namespace norv::history {
 namespace {
 
-QAbstractBarSeries* seriesOf(ChartSpec::Kind kind) {
+QAbstractBarSeries* seriesOf(ChartPlot::Kind kind) {
   switch (kind) {
-    case ChartSpec::Kind::stackedBars:
+    case ChartPlot::Kind::stackedBars:
       return new QStackedBarSeries;
-    case ChartSpec::Kind::horizontalBars:
+    case ChartPlot::Kind::horizontalBars:
       return new QHorizontalBarSeries;
-    case ChartSpec::Kind::bars:
+    case ChartPlot::Kind::bars:
       break;
   }
   return new QBarSeries;
 }
 
-double topOf(const ChartSpec& spec) {
-  double top = spec.top;
-  std::vector<double> stacked(std::size_t(spec.categories.size()), 0.0);
-  for (const ChartSeries& s : spec.series)
+double topOf(const ChartPlot& plot) {
+  double top = plot.top;
+  std::vector<double> stacked(std::size_t(plot.categories.size()), 0.0);
+  for (const ChartSeries& s : plot.series)
     for (std::size_t i = 0; i < s.values.size(); ++i) {
       if (i < stacked.size()) stacked[i] += s.values[i];
       top = std::max(top, s.values[i]);
     }
-  if (spec.kind == ChartSpec::Kind::stackedBars)
+  if (plot.kind == ChartPlot::Kind::stackedBars)
     for (double total : stacked) top = std::max(top, total);
   return top;
 }
 
-void styleValues(QValueAxis* values, const ChartSpec&, double top) {
+void styleValues(QValueAxis* values, const ChartPlot&, double top) {
   values->setRange(0, top > 0 ? top : 1);
   values->applyNiceNumbers();
   // Qt Charts takes the room of "..." beside the axis' title out of the labels' width: labels of one
@@ -59,42 +59,42 @@ void styleValues(QValueAxis* values, const ChartSpec&, double top) {
 
 // The same series (kind, names, number of categories) with new values and colours; false when the
 // plot must be built anew.
-bool updateInPlace(QChart* chart, const ChartSpec& spec) {
+bool updateInPlace(QChart* chart, const ChartPlot& plot) {
   const auto all = chart->series();
   if (all.size() != 1) return false;
   auto* series = qobject_cast<QAbstractBarSeries*>(all.first());
-  const auto type = spec.kind == ChartSpec::Kind::stackedBars      ? QAbstractSeries::SeriesTypeStackedBar
-                    : spec.kind == ChartSpec::Kind::horizontalBars ? QAbstractSeries::SeriesTypeHorizontalBar
+  const auto type = plot.kind == ChartPlot::Kind::stackedBars      ? QAbstractSeries::SeriesTypeStackedBar
+                    : plot.kind == ChartPlot::Kind::horizontalBars ? QAbstractSeries::SeriesTypeHorizontalBar
                                                                    : QAbstractSeries::SeriesTypeBar;
-  if (!series || series->type() != type || series->count() != int(spec.series.size())) return false;
+  if (!series || series->type() != type || series->count() != int(plot.series.size())) return false;
   auto* categories = qobject_cast<QBarCategoryAxis*>(
-      chart->axes(spec.kind == ChartSpec::Kind::horizontalBars ? Qt::Vertical : Qt::Horizontal).value(0));
+      chart->axes(plot.kind == ChartPlot::Kind::horizontalBars ? Qt::Vertical : Qt::Horizontal).value(0));
   auto* values = qobject_cast<QValueAxis*>(
-      chart->axes(spec.kind == ChartSpec::Kind::horizontalBars ? Qt::Horizontal : Qt::Vertical).value(0));
-  if (!categories || !values || categories->count() != spec.categories.size()) return false;
-  if (values->isReverse() != (spec.rightToLeft && spec.kind == ChartSpec::Kind::horizontalBars)) return false;
+      chart->axes(plot.kind == ChartPlot::Kind::horizontalBars ? Qt::Horizontal : Qt::Vertical).value(0));
+  if (!categories || !values || categories->count() != plot.categories.size()) return false;
+  if (values->isReverse() != (plot.rightToLeft && plot.kind == ChartPlot::Kind::horizontalBars)) return false;
   const auto sets = series->barSets();
   for (int i = 0; i < sets.size(); ++i) {
-    const ChartSeries& s = spec.series[std::size_t(i)];
+    const ChartSeries& s = plot.series[std::size_t(i)];
     if (sets[i]->label() != s.name || sets[i]->count() != int(s.values.size())) return false;
   }
   for (int i = 0; i < sets.size(); ++i) {
-    const ChartSeries& s = spec.series[std::size_t(i)];
+    const ChartSeries& s = plot.series[std::size_t(i)];
     sets[i]->setColor(s.color);
     sets[i]->setBorderColor(s.color);
     // Only the values that changed: each change lays the plot out again.
     for (int j = 0; j < int(s.values.size()); ++j)
       if (sets[i]->at(j) != s.values[std::size_t(j)]) sets[i]->replace(j, s.values[std::size_t(j)]);
   }
-  if (categories->categories() != spec.categories) categories->setCategories(spec.categories);
-  styleValues(values, spec, topOf(spec));
+  if (categories->categories() != plot.categories) categories->setCategories(plot.categories);
+  styleValues(values, plot, topOf(plot));
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categories), static_cast<QAbstractAxis*>(values)}) {
-    axis->setLabelsColor(spec.text);
-    axis->setTitleBrush(spec.text);
-    axis->setLinePenColor(spec.grid);
-    axis->setGridLineColor(spec.grid);
+    axis->setLabelsColor(plot.text);
+    axis->setTitleBrush(plot.text);
+    axis->setLinePenColor(plot.grid);
+    axis->setGridLineColor(plot.grid);
   }
-  chart->legend()->setLabelColor(spec.text);
+  chart->legend()->setLabelColor(plot.text);
   return true;
 }
 
@@ -114,21 +114,21 @@ class ChartsModule final : public IChartsModule {
     return view;
   }
 
-  void show(QWidget* widget, const ChartSpec& spec) override {
+  void show(QWidget* widget, const ChartPlot& plot) override {
     auto* view = qobject_cast<QChartView*>(widget);
     if (!view) return;
     QChart* chart = view->chart();
     // Another week of the same plot: its bars take the new values, nothing is built again.
-    if (updateInPlace(chart, spec)) return;
+    if (updateInPlace(chart, plot)) return;
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
       chart->removeAxis(axis);
       delete axis;
     }
-    QAbstractBarSeries* series = seriesOf(spec.kind);
-    double top = spec.top;
-    std::vector<double> stacked(std::size_t(spec.categories.size()), 0.0);
-    for (const ChartSeries& s : spec.series) {
+    QAbstractBarSeries* series = seriesOf(plot.kind);
+    double top = plot.top;
+    std::vector<double> stacked(std::size_t(plot.categories.size()), 0.0);
+    for (const ChartSeries& s : plot.series) {
       auto* set = new QBarSet(s.name);
       set->setColor(s.color);
       set->setBorderColor(s.color);
@@ -139,41 +139,41 @@ class ChartsModule final : public IChartsModule {
       }
       series->append(set);
     }
-    if (spec.kind == ChartSpec::Kind::stackedBars)
+    if (plot.kind == ChartPlot::Kind::stackedBars)
       for (double total : stacked) top = std::max(top, total);
     chart->addSeries(series);
 
     auto* categories = new QBarCategoryAxis;
-    categories->append(spec.categories);
+    categories->append(plot.categories);
     auto* values = new QValueAxis;
-    values->setTitleText(spec.valueTitle);
-    const bool horizontal = spec.kind == ChartSpec::Kind::horizontalBars;
+    values->setTitleText(plot.valueTitle);
+    const bool horizontal = plot.kind == ChartPlot::Kind::horizontalBars;
     // Qt Charts does not mirror a plot: right to left, the side axis stands on the right and values
-    // along the bottom run from the right (the spec lists days from the right already).
-    const Qt::Alignment side = spec.rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    // along the bottom run from the right (the plot lists days from the right already).
+    const Qt::Alignment side = plot.rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     chart->addAxis(categories, horizontal ? side : Qt::AlignBottom);
     chart->addAxis(values, horizontal ? Qt::AlignBottom : side);
-    values->setReverse(horizontal && spec.rightToLeft);
+    values->setReverse(horizontal && plot.rightToLeft);
     series->attachAxis(categories);
     series->attachAxis(values);
-    styleValues(values, spec, top);
+    styleValues(values, plot, top);
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categories), static_cast<QAbstractAxis*>(values)}) {
-      axis->setLabelsColor(spec.text);
-      axis->setLabelsFont(spec.font);
-      axis->setTitleBrush(spec.text);
-      axis->setTitleFont(spec.font);
-      axis->setLinePenColor(spec.grid);
-      axis->setGridLineColor(spec.grid);
+      axis->setLabelsColor(plot.text);
+      axis->setLabelsFont(plot.font);
+      axis->setTitleBrush(plot.text);
+      axis->setTitleFont(plot.font);
+      axis->setLinePenColor(plot.grid);
+      axis->setGridLineColor(plot.grid);
     }
     categories->setGridLineVisible(false);
-    values->setLabelsVisible(spec.valueAxis);
-    values->setGridLineVisible(spec.valueAxis);
-    if (!spec.valueAxis) values->setTitleText(QString());
-    chart->legend()->setVisible(spec.legend && spec.series.size() > 1);
-    chart->legend()->setLabelColor(spec.text);
-    chart->legend()->setFont(spec.font);
+    values->setLabelsVisible(plot.valueAxis);
+    values->setGridLineVisible(plot.valueAxis);
+    if (!plot.valueAxis) values->setTitleText(QString());
+    chart->legend()->setVisible(plot.legend && plot.series.size() > 1);
+    chart->legend()->setLabelColor(plot.text);
+    chart->legend()->setFont(plot.font);
     // Many series' names do not share one line under the plot: they stand beside it.
-    chart->legend()->setAlignment(spec.series.size() > 3 ? Qt::AlignRight : Qt::AlignBottom);
+    chart->legend()->setAlignment(plot.series.size() > 3 ? Qt::AlignRight : Qt::AlignBottom);
   }
 };
 

@@ -29,14 +29,14 @@ using Kind = YourWeekViewModel::SectionKind;
 
 // A plot's height: the design's, or more where its text needs it (larger text, longer words), so
 // that Qt Charts shortens no category or title.
-int plotHeight(const ChartSpec& spec) {
-  const QFontMetrics metrics(spec.font);
+int plotHeight(const ChartPlot& plot) {
+  const QFontMetrics metrics(plot.font);
   // The axis under the plot: its labels and its title.
   const int axisUnder = 2 * metrics.lineSpacing() + 16;
-  if (spec.kind == ChartSpec::Kind::horizontalBars)
-    return std::max(200, int(spec.categories.size()) * 2 * metrics.lineSpacing() + axisUnder);
+  if (plot.kind == ChartPlot::Kind::horizontalBars)
+    return std::max(200, int(plot.categories.size()) * 2 * metrics.lineSpacing() + axisUnder);
   // The value axis' title stands along the plot's side.
-  const int title = spec.valueAxis && !spec.valueTitle.isEmpty() ? metrics.horizontalAdvance(spec.valueTitle) : 0;
+  const int title = plot.valueAxis && !plot.valueTitle.isEmpty() ? metrics.horizontalAdvance(plot.valueTitle) : 0;
   return std::max(220, title + axisUnder + 16);
 }
 
@@ -208,40 +208,40 @@ void YourWeekView::fill(Card& card, const YourWeekViewModel::Section& section) {
   if (card.chart) {
     card.chart->setAccessibleName(section.title);
     card.chart->setAccessibleDescription(section.summary);
-    ChartSpec spec;
-    spec.kind = section.horizontal ? ChartSpec::Kind::horizontalBars
-                : section.stacked  ? ChartSpec::Kind::stackedBars
-                                   : ChartSpec::Kind::bars;
-    spec.categories = section.categories;
+    ChartPlot plot;
+    plot.kind = section.horizontal ? ChartPlot::Kind::horizontalBars
+                : section.stacked  ? ChartPlot::Kind::stackedBars
+                                   : ChartPlot::Kind::bars;
+    plot.categories = section.categories;
     for (const auto& series : section.series)
-      spec.series.push_back({series.name, seriesColor(section.kind, series.role), series.values});
-    spec.rightToLeft = layoutDirection() == Qt::RightToLeft;
+      plot.series.push_back({series.name, seriesColor(section.kind, series.role), series.values});
+    plot.rightToLeft = layoutDirection() == Qt::RightToLeft;
     // Right to left, the days and hours run from the right.
-    if (spec.rightToLeft && !section.horizontal) {
-      std::reverse(spec.categories.begin(), spec.categories.end());
-      for (ChartSeries& series : spec.series) std::reverse(series.values.begin(), series.values.end());
+    if (plot.rightToLeft && !section.horizontal) {
+      std::reverse(plot.categories.begin(), plot.categories.end());
+      for (ChartSeries& series : plot.series) std::reverse(series.values.begin(), series.values.end());
     }
-    spec.valueTitle = section.valueTitle;
-    spec.valueAxis = section.valueAxis;
-    spec.top = section.kind == Kind::posture ? 100 : 0;
-    spec.text = ui::foregroundColor();
-    spec.grid = ui::borderColor();
-    spec.font = panes::textFont(11);
+    plot.valueTitle = section.valueTitle;
+    plot.valueAxis = section.valueAxis;
+    plot.top = section.kind == Kind::posture ? 100 : 0;
+    plot.text = ui::foregroundColor();
+    plot.grid = ui::borderColor();
+    plot.font = panes::textFont(11);
     // Qt's own legend shortens names it cannot fit beside or under the plot: the pane's wraps.
-    spec.legend = false;
-    card.chart->setMinimumHeight(plotHeight(spec));
+    plot.legend = false;
+    card.chart->setMinimumHeight(plotHeight(plot));
     QStringList names, entries;
-    for (const ChartSeries& series : spec.series) {
+    for (const ChartSeries& series : plot.series) {
       names << series.name;
       entries << QStringLiteral(
                      "<span style=\"white-space:nowrap\"><span style=\"color:%1\">\u25A0</span>&nbsp;%2</span>")
                      .arg(series.color.name(), series.name.toHtmlEscaped());
     }
-    card.legend->setText(spec.series.size() > 1 ? entries.join(QStringLiteral("&nbsp;&nbsp; ")) : QString());
+    card.legend->setText(plot.series.size() > 1 ? entries.join(QStringLiteral("&nbsp;&nbsp; ")) : QString());
     card.legend->setAccessibleName(QLocale().createSeparatedList(names));
-    ui::setTextColor(card.legend, spec.text);
+    ui::setTextColor(card.legend, plot.text);
     showLegend(card);
-    if (IChartsModule* module = charts_.module()) module->show(card.chart, spec);
+    if (IChartsModule* module = charts_.module()) module->show(card.chart, plot);
   }
   card.columns = section.columns;
   card.rows = section.rows;

@@ -19,7 +19,7 @@ struct ChartSeries {
   std::vector<double> values;  // one per category
 };
 
-struct ChartSpec {
+struct ChartPlot {
   enum class Kind { bars, stackedBars, horizontalBars };
   Kind kind = Kind::bars;
   QStringList categories;
@@ -46,9 +46,9 @@ class IChartsModule {
   using EntryPoint = IChartsModule* (*)(int version);
 
   virtual ~IChartsModule() = default;
-  // A widget that draws the spec; `show` again replaces what it draws.
+  // A widget that draws the plot; `show` again replaces what it draws.
   virtual QWidget* makeChart(QWidget* parent) = 0;
-  virtual void show(QWidget* chart, const ChartSpec& spec) = 0;
+  virtual void show(QWidget* chart, const ChartPlot& plot) = 0;
 };
 
 }  // namespace norv::history
