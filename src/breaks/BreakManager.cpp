@@ -6,13 +6,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <mutex>
 
 #include "breaks/BreakOverlayViewModel.h"
 #include "breaks/views/BreakOverlayView.h"
 #include "core/logging/Logging.h"
+#include "core/utils/OffThread.h"
 #include "shell/AppLog.h"
 #include "shell/Windows.h"
 
@@ -49,7 +49,7 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
     };
     auto made = std::make_shared<Made>();
     // Kept in a variable: GCC 12 mishandles a temporary awaited in place.
-    auto loading = QtConcurrent::run([made, make = services_.makeChain] {
+    auto loading = core::runOffThread([made, make = services_.makeChain] {
       auto madeChain = make();
       std::lock_guard lock(made->mutex);
       made->chain = std::move(madeChain);

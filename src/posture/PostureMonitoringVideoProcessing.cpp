@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "core/logging/Logging.h"
+#include "core/utils/OffThread.h"
 #include "vision/ModelFolders.h"
 #include "vision/camera/CameraErrors.h"
 
@@ -79,7 +79,7 @@ void PostureMonitoringVideoProcessing::startMonitoring() {
 QCoro::Task<> PostureMonitoringVideoProcessing::load(std::uint64_t start) {
   QPointer<PostureMonitoringVideoProcessing> self(this);
   // Kept in a variable: GCC 12 mishandles a temporary awaited in place.
-  auto loading = QtConcurrent::run([load = deps_.loadChain, folder = deps_.modelsFolder] {
+  auto loading = core::runOffThread([load = deps_.loadChain, folder = deps_.modelsFolder] {
     try {
       return LoadedChain{std::shared_ptr(load(folder)), {}};
     } catch (const std::exception& error) {
