@@ -225,6 +225,7 @@ Posture PostureRules::score(const Measures& m, const PostureCalibration& calibra
 
 void PostureRules::setCalibration(const PostureCalibration& calibration) {
   calibration_ = calibration;
+  awaitingTake_ = false;
   taller_.clear();
   uncalibratedFrames_ = 0;
   calibrationStalled_ = false;
@@ -240,12 +241,16 @@ bool PostureRules::takeCalibrated() { return std::exchange(calibrated_, false); 
 
 void PostureRules::startCalibration() {
   session_.emplace();
+  awaitingTake_ = false;
   outcome_.reset();
   uncalibratedFrames_ = 0;
   calibrationStalled_ = false;
 }
 
-void PostureRules::cancelCalibration() { session_.reset(); }
+void PostureRules::cancelCalibration() {
+  session_.reset();
+  awaitingTake_ = false;
+}
 
 PostureCalibrationProgress PostureRules::calibrationProgress() const {
   return session_ ? session_->progress() : PostureCalibrationProgress{};
@@ -340,6 +345,9 @@ bool PostureRules::feedSession(const Keypoints& keypoints, const Measures& m, do
     sessionEnded_ = true;
     if (outcome_->failure == PostureCalibrationHold::none && outcome_->doubt == PostureCalibrationDoubt::none)
       outcome_->doubt = doubtAgainstCalibration(outcome_->calibration);
+    // Its owner sets it at once, from another thread: the frames before then are not calibrating.
+    awaitingTake_ =
+        outcome_->failure == PostureCalibrationHold::none && outcome_->doubt == PostureCalibrationDoubt::none;
   }
   return true;
 }

@@ -81,7 +81,10 @@ class PostureRules final : public IPostureClassifier {
   bool isCalibrating() const { return session_.has_value(); }
   // While frames are taken for a calibration (asked for, or of a view without one): the chain
   // takes frames faster then.
-  bool wantsFrames() const { return session_.has_value() || (lastFrame_ == Frame::calibrating && !sessionEnded_); }
+  // Not for one of its own made while the owner of a calibration just made is yet to take it.
+  bool wantsFrames() const {
+    return session_.has_value() || (lastFrame_ == Frame::calibrating && !sessionEnded_ && !awaitingTake_);
+  }
   PostureCalibrationProgress calibrationProgress() const;
   // Once, after the calibration asked for has ended.
   std::optional<PostureCalibrationOutcome> takeCalibrationOutcome();
@@ -117,6 +120,7 @@ class PostureRules final : public IPostureClassifier {
   int reframed_ = 0;
   int uncalibratedFrames_ = 0;
   bool sessionEnded_ = false;  // the last frame ended a calibration asked for
+  bool awaitingTake_ = false;  // a calibration asked for was made, and is not set yet
   std::vector<Measures> taller_;
   bool calibrationStalled_ = false;
   std::deque<Posture> recent_;

@@ -439,6 +439,31 @@ TEST(PoseTracksTest, ASteadyStretchCalibratesWithinAFewPercentWhereThreeFramesDo
   EXPECT_GT(worstThree, 0.06);
 }
 
+// A calibration asked for is set by its owner after the frame that made it; a frame scored before
+// then, still uncalibrated, asks for no fast frames of its own: the camera would open again.
+TEST(PoseTracksTest, FramesBeforeAMadeCalibrationIsSetAskForNoMore) {
+  const Camera laptop{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  PostureRules rules;
+  rules.startCalibration();
+  const auto track = sittingTrack({{kUpright, 15, laptop, Scene::user, kCalibrationFps}}, View::front, 0.2, 7);
+  std::size_t i = 0;
+  for (; i < track.size() && rules.isCalibrating(); ++i)
+    scorePosture(track[i].keypoints, rules, static_cast<double>(track[i].width) / track[i].height);
+  const auto outcome = rules.takeCalibrationOutcome();
+  ASSERT_TRUE(outcome && outcome->calibration.frontal);
+  ASSERT_EQ(outcome->failure, PostureCalibrationHold::none);
+  ASSERT_EQ(outcome->doubt, PostureCalibrationDoubt::none);
+  EXPECT_FALSE(rules.wantsFrames());
+  for (const std::size_t end = i + 3; i < end && i < track.size(); ++i) {
+    scorePosture(track[i].keypoints, rules, static_cast<double>(track[i].width) / track[i].height);
+    EXPECT_FALSE(rules.wantsFrames()) << "frame " << i;
+  }
+  rules.setCalibration(outcome->calibration);
+  scorePosture(track[i].keypoints, rules, static_cast<double>(track[i].width) / track[i].height);
+  EXPECT_EQ(rules.lastFrame(), PostureRules::Frame::scored);
+  EXPECT_FALSE(rules.wantsFrames());
+}
+
 // Nobody in front of the camera, moving about or looking aside: the calibration asked for says
 // why it could not be made, and the progress says what holds it back meanwhile.
 TEST(PoseTracksTest, ACalibrationThatCannotBeMadeSaysWhy) {
