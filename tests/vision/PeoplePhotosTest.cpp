@@ -151,7 +151,10 @@ TEST(PeoplePhotosTest, TheFixtureIsWhatTheModelGivesForThePhotos) {
   int compared = 0;
   for (const auto& shot : test::people::fixtureShots()) {
     if (shot.expect == Expect::nobody && compared > 30) continue;  // a sample of the pictures
-    const cv::Mat frame = test::people::shotFrame(net, test::people::photoFolder(), shot.photo, shot.variant);
+    const auto folder = test::people::photoFolder();
+    // Another release of a package may ship another photo by the same name: its keypoints are not these.
+    if (test::people::fileDigest(test::people::photoFile(folder, shot.photo)) != shot.digest) continue;
+    const cv::Mat frame = test::people::shotFrame(net, folder, shot.photo, shot.variant);
     if (frame.empty()) continue;
     SCOPED_TRACE(shot.name);
     const auto keypoints = net.predict(frame);
