@@ -159,8 +159,11 @@ TEST(PeoplePhotosTest, TheFixtureIsWhatTheModelGivesForThePhotos) {
     SCOPED_TRACE(shot.name);
     const auto keypoints = net.predict(frame);
     for (int k = 0; k < kKeypointCount; ++k) {
-      EXPECT_NEAR(keypoints[k].x, shot.keypoints[k].x, 2e-3) << "keypoint " << k;
-      EXPECT_NEAR(keypoints[k].y, shot.keypoints[k].y, 2e-3) << "keypoint " << k;
+      // Where the model is unsure, the place moves a few pixels between OpenCV's releases (Debian
+      // 13's against 12's); where it is sure, hardly at all.
+      const double near = shot.keypoints[k].score >= 0.3f ? 2e-3 : 1e-2;
+      EXPECT_NEAR(keypoints[k].x, shot.keypoints[k].x, near) << "keypoint " << k;
+      EXPECT_NEAR(keypoints[k].y, shot.keypoints[k].y, near) << "keypoint " << k;
       EXPECT_NEAR(keypoints[k].score, shot.keypoints[k].score, 2e-3) << "keypoint " << k;
     }
     ++compared;
