@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
+#include <string>
 
 #include "tests/fixtures/vision/PeoplePhotos.h"
 #include "tests/support/VisionFixtures.h"
@@ -149,11 +152,20 @@ TEST(PeoplePhotosTest, TheFixtureIsWhatTheModelGivesForThePhotos) {
   if (!model) GTEST_SKIP() << "the build did not make the keypoint model";
   KeypointModel net(*model);
   int compared = 0;
+  const auto folder = test::people::photoFolder();
+  // Another release of a package may ship another photo by the same name: its keypoints are not
+  // these. Each photo's digest is taken once, for all its shots.
+  std::map<std::string, std::string> digests;
+  std::set<std::string> others;
   for (const auto& shot : test::people::fixtureShots()) {
     if (shot.expect == Expect::nobody && compared > 30) continue;  // a sample of the pictures
-    const auto folder = test::people::photoFolder();
-    // Another release of a package may ship another photo by the same name: its keypoints are not these.
-    if (test::people::fileDigest(test::people::photoFile(folder, shot.photo)) != shot.digest) continue;
+    auto [digest, first] = digests.try_emplace(shot.photo);
+    if (first) digest->second = test::people::fileDigest(test::people::photoFile(folder, shot.photo));
+    if (digest->second.empty()) continue;  // missing
+    if (digest->second != shot.digest) {
+      others.insert(shot.photo);
+      continue;
+    }
     const cv::Mat frame = test::people::shotFrame(net, folder, shot.photo, shot.variant);
     if (frame.empty()) continue;
     SCOPED_TRACE(shot.name);
@@ -168,6 +180,7 @@ TEST(PeoplePhotosTest, TheFixtureIsWhatTheModelGivesForThePhotos) {
     }
     ++compared;
   }
+  for (const auto& photo : others) std::printf("%s: another photo than the fixture's, not compared\n", photo.c_str());
   if (compared == 0) GTEST_SKIP() << "no photo: run scripts/fetch_people_photos.py";
 }
 
