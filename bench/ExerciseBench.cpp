@@ -1,15 +1,21 @@
 // Frames per second the exercise chain sustains (keypoint model, face cascade, the tracker, and
-// the classifier once a second over the last six), on the calling thread as on the capture
-// worker. The chain's clock runs as a 30 frames/s camera's would, so the classifier is asked
-// after 180 frames and every 30 after that whatever the machine's speed. The frames are of the size
-// the app asks a common 720p webcam for (640x360, see CameraFormat.h) unless given.
-//   exercise_bench [FRAMES [WIDTH HEIGHT]]     (default 300 640 360)
+// the classifier once a second over the last six), fed as the app's camera feeds it: frames offered
+// at a camera's 30 a second (and at 60, to show what it could take) into the capture worker's
+// one-slot mailbox, scored on the chain's lanes side by side. The chain's clock runs as a 30 frames/s camera's would,
+// so the classifier is asked after 180 frames and every 30 after that whatever the machine's speed. The frames are of
+// the size the app asks a common 720p webcam for (640x360, see CameraFormat.h) unless given.
+//   exercise_bench [--lanes N] [FRAMES [WIDTH HEIGHT]]     (default: the app's lanes, 300 640 360)
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <thread>
 
 #include <opencv2/core/utility.hpp>
@@ -20,6 +26,7 @@
 #include "vision/ExerciseChain.h"
 #include "vision/FaceDetector.h"
 #include "vision/KeypointModel.h"
+#include "vision/LatestFrameQueue.h"
 #include "vision/MatFrames.h"
 #include "vision/OnnxModel.h"
 
@@ -28,28 +35,53 @@ using namespace norv;
 namespace {
 
 struct Counter : vision::VideoProcessingChainDelegate {
-  int predictions = 0;
+  std::atomic<int> predictions = 0;
+  std::atomic<int> told = 0;
   void didPredict(vision::IExerciseChain&, const vision::ActionPrediction&) override { ++predictions; }
-  void didDetectPoses(vision::IExerciseChain&, const std::vector<vision::Pose>&, const vision::VideoFrame&) override {}
+  void didDetectPoses(vision::IExerciseChain&, const std::vector<vision::Pose>&, const vision::VideoFrame&) override {
+    ++told;
+  }
   void didDetectFace(vision::IExerciseChain&, bool, const vision::VideoFrame&) override {}
 };
 
-void measure(const char* name, const vision::ModelFolders& models, const cv::Mat& frame, int frames) {
+// A camera offering `fps` frames a second into the one-slot mailbox the capture worker serves, as
+// the app's camera does: the chain takes what it can, the mailbox keeps the newest of the rest.
+void measure(const char* name, const vision::ModelFolders& models, const cv::Mat& frame, int frames, int fps,
+             std::size_t lanes) {
   // The trained classifier where the folder holds one, else the rules (as the app chooses).
   vision::ExerciseClassifierStore store(models, {});
   auto classifier = store.classifier();
-  int frameNumber = 0;
-  vision::VideoProcessingChain chain(classifier, vision::modelFile(models, vision::kKeypointModelName),
-                                     vision::FaceDetector::defaultCascade(),
-                                     [&frameNumber] { return frameNumber++ / 30.0; });
+  int frameNumber = 0;  // read on the capture worker only
+  vision::VideoProcessingChain chain(
+      classifier, vision::modelFile(models, vision::kKeypointModelName), vision::FaceDetector::defaultCascade(),
+      [&frameNumber] { return frameNumber++ / 30.0; }, lanes);
   auto counter = std::make_shared<Counter>();
   const core::Subscription counting = chain.addListener(*counter);
-  for (int i = 0; i < 5; ++i) chain.processFrame(vision::frameOf(frame));  // warm-up
+  vision::FramePublisher camera;
+  vision::LatestFrameQueue capture("video_capture_queue", [&](const vision::VideoFrame& f) { camera.publish(f); });
+  chain.setUpstreamFramePublisher(&camera);
+  chain.start();
+  const auto offer = [&](int count) {
+    const auto step = std::chrono::duration<double>(1.0 / fps);
+    auto next = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+      std::this_thread::sleep_until(next);
+      capture.put(vision::frameOf(frame));
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+    }
+    capture.drain();
+    chain.drain();
+  };
+  offer(fps);  // a second to warm up: the other lanes' models load meanwhile
+  const int told0 = counter->told;
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
-  for (int i = 0; i < frames; ++i) chain.processFrame(vision::frameOf(frame));
+  offer(frames);
   const double wall = bench::wallMs() - wall0, cpu = bench::processCpuMs() - cpu0;
-  std::printf("%-40s %7.1f frames/s   %6.2f ms CPU/frame   %d windows classified   RSS %.0f MiB\n", name,
-              1000.0 * frames / wall, cpu / frames, counter->predictions, bench::residentMiB());
+  const int told = counter->told - told0;
+  chain.stop();
+  std::printf("%-40s %2d/s offered: %5.1f frames/s told   %6.2f ms CPU/frame   %d windows classified   RSS %.0f MiB\n",
+              name, fps, 1000.0 * told / wall, cpu / std::max(told, 1), counter->predictions.load(),
+              bench::residentMiB());
 }
 
 // Where a frame's time goes with the real model: the keypoint model (on OpenCV's pool, as the
@@ -75,6 +107,13 @@ void breakdown(const vision::ModelFolders& models, const cv::Mat& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_ARENA_MAX, 2);  // as the app does at start
+  std::size_t lanes = vision::VideoProcessingChain::defaultLanes();
+  if (argc > 2 && std::string_view(argv[1]) == "--lanes") {
+    lanes = static_cast<std::size_t>(std::max(1, std::atoi(argv[2])));
+    argc -= 2;
+    argv += 2;
+  }
   // Enough for four windows at the camera's 30 frames/s.
   const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
   const cv::Size size = argc > 3 ? cv::Size(std::atoi(argv[2]), std::atoi(argv[3])) : cv::Size(640, 360);
@@ -86,14 +125,15 @@ int main(int argc, char** argv) {
     source = "noise (opencv-doc missing)";
   }
   cv::resize(frame, frame, size, 0, 0, cv::INTER_AREA);
-  std::printf("exercise chain, %dx%d frames of %s, %d frames each, %d OpenCV threads\n", size.width, size.height,
-              source, frames, cv::getNumThreads());
+  std::printf("exercise chain, %dx%d frames of %s, %d frames offered each, %zu lanes, %d OpenCV threads\n", size.width,
+              size.height, source, frames, lanes, cv::getNumThreads());
   const auto tiny = bench::generateModels(false);
   const auto real = bench::generateModels(true);
-  measure("generated test models", tiny, frame, frames);
-  measure("real-size models", real, frame, frames);
+  measure("generated test models", tiny, frame, frames, 60, lanes);
+  measure("real-size models", real, frame, frames, 60, lanes);
   if (const auto built = bench::builtKeypointModel(); !built.empty()) {
-    measure("the real keypoint model, exercise rules", built.parent_path(), frame, frames);
+    measure("the real keypoint model, exercise rules", built.parent_path(), frame, frames, 30, lanes);
+    measure("the real keypoint model, exercise rules", built.parent_path(), frame, frames, 60, lanes);
     breakdown(built.parent_path(), frame);
   } else
     std::printf("the build did not make the real keypoint model: not measured\n");

@@ -12,7 +12,7 @@ namespace norv::breaks {
 
 using core::BreakMode;
 
-// Called on the camera's worker; hands each result to the model on the GUI thread.
+// Called on the chain's workers; hands each result to the model on the GUI thread.
 // The model stops its chain before it goes, so no call outlives it.
 class BreakOverlayViewModel::ChainListener final : public vision::VideoProcessingChainDelegate {
  public:

@@ -11,8 +11,8 @@ namespace norv::vision {
 
 class IExerciseChain;
 
-// Listeners are called on the thread that publishes the frames (the camera's
-// "video_capture_queue" worker); one that changes what the GUI shows moves there itself.
+// Listeners are called off the GUI thread (the chain's own workers, one call at a time, in the
+// frames' order); one that changes what the GUI shows moves there itself.
 class VideoProcessingChainDelegate {
  public:
   virtual ~VideoProcessingChainDelegate() = default;

@@ -53,11 +53,12 @@ struct ExerciseChainTest : ::testing::Test {
   FramePublisher camera;
 
   // Each frame the chain reads the clock for comes a tenth of a second after the one before.
+  // Three lanes, whatever the machine: frames are scored side by side and told in order.
   int frames = 0;
   std::unique_ptr<VideoProcessingChain> makeChain(std::shared_ptr<ExerciseClassifier> model = nullptr) {
     auto chain = std::make_unique<VideoProcessingChain>(
         model ? model : classifier, modelFile(generatedModels(), kKeypointModelName), FaceDetector::defaultCascade(),
-        [this] { return frames++ / 10.0; });
+        [this] { return frames++ / 10.0; }, 3);
     chain->setUpstreamFramePublisher(&camera);
     listening = chain->addListener(*listener);
     return chain;
@@ -90,17 +91,23 @@ TEST_F(ExerciseChainTest, FramesFromTheCaptureWorkerReachListenersInOrder) {
   }
   queue.put(body(0.7, 0.0f));  // a frame without a confident joint: no pose
   queue.drain();
+  chain->drain();
   ASSERT_EQ(listener->calls.size(), 50u * 2 + 2);
   EXPECT_EQ(listener->calls[0], "face:no");
   EXPECT_EQ(listener->calls[1], "poses:1");
   EXPECT_EQ(listener->calls.back(), "poses:0");
-  EXPECT_EQ(listener->threads.front(), worker);
+  // Told on the chain's own threads: neither the capture worker nor the caller waits for a frame's scoring.
+  for (const auto& thread : listener->threads) {
+    EXPECT_NE(thread, worker);
+    EXPECT_NE(thread, std::this_thread::get_id());
+  }
   EXPECT_TRUE(listener->predictions.empty());  // frames without a picture never reach the window
 
   for (int i = 0; i < 10; ++i) {
     queue.put(body(0.7));
     queue.drain();
   }
+  chain->drain();
   ASSERT_EQ(predictionCount(), 1u);  // six seconds after the first frame
   EXPECT_EQ(listener->predictions[0].label, "Lunges");
   EXPECT_NEAR(*listener->predictions[0].confidence, 50.0 / 60 * 0.0 + 0.7, 0.2);
@@ -111,6 +118,7 @@ TEST_F(ExerciseChainTest, ThroughTheKeypointModelConfidenceDecidesTheLabel) {
   chain->start();
   for (int i = 0; i < 61; ++i) camera.publish(body(0.62));
   for (int i = 0; i < 40; ++i) camera.publish(body(0.55));
+  chain->drain();
   ASSERT_EQ(predictionCount(), 5u);  // at 6 s, then every second
   EXPECT_EQ(listener->predictions[0].label, "Lunges");
   EXPECT_NEAR(*listener->predictions[0].confidence, 0.62, 0.01);
@@ -126,8 +134,10 @@ TEST_F(ExerciseChainTest, AStartBeginsAnEmptyWindowAndAStopEndsTheFrames) {
   chain->start();  // again: the 60 frames are forgotten
   EXPECT_EQ(camera.subscriberCount(), 1u);
   for (int i = 0; i < 60; ++i) camera.publish(body());
+  chain->drain();
   EXPECT_EQ(predictionCount(), 0u);
   camera.publish(body());
+  chain->drain();
   EXPECT_EQ(predictionCount(), 1u);
   chain->stop();
   const auto calls = listener->calls.size();
@@ -141,6 +151,7 @@ TEST_F(ExerciseChainTest, APredictionErrorIsLoggedAndEndsTheRun) {
       std::make_shared<ExerciseClassifier>(modelFile(generatedModels() / "three-outputs", kExerciseClassifierName)));
   chain->start();
   for (int i = 0; i < 70; ++i) camera.publish(body());
+  chain->drain();
   EXPECT_EQ(predictionCount(), 0u);
   EXPECT_FALSE(chain->isRunning());
   EXPECT_EQ(camera.subscriberCount(), 0u);
@@ -244,6 +255,7 @@ TEST_F(ExerciseChainTest, TheFaceIsLookedForTwiceASecond) {
   chain->start();
   camera.publish(frameOf(photo));                      // at 0 s: a face
   for (int i = 0; i < 6; ++i) camera.publish(body());  // 0.1 to 0.6 s: none
+  chain->drain();
   std::vector<std::string> faces;
   for (const auto& call : listener->calls)
     if (call.starts_with("face:")) faces.push_back(call);
