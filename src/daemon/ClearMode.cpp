@@ -5,7 +5,7 @@
 #include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
-#include "daemonlink/DaemonLinkClient.h"
+#include "daemonlink/DaemonLinkServer.h"
 #include "linux/DnsFlushSteps.h"
 
 #include <sys/socket.h>

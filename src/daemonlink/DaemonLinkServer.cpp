@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <QLocalSocket>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
@@ -17,17 +15,25 @@
 
 namespace norv::daemonlink {
 
+// A connection is its descriptor and notifiers of our own: the daemon then needs no network
+// module (and none of the libraries that module loads) to start.
 struct DaemonLinkServer::Connection {
   std::uint64_t id = 0;
-  QPointer<QLocalSocket> socket;
+  int fd = -1;
+  QSocketNotifier* reader = nullptr;
+  QSocketNotifier* writer = nullptr;  // only while a reply waits for room
   uid_t uid = 0;
   core::SteadyTime lastActive;
   QByteArray buffer;
+  QByteArray outgoing;
 };
 
 namespace {
 // One round of accepts before other events get their turn.
 constexpr int kAcceptsPerRound = 64;
+// What one round reads of a connection; the rest waits for the next round, as level-triggered
+// notifiers come again while anything is unread.
+constexpr std::size_t kReadPerRound = 256 * 1024;
 }  // namespace
 
 DaemonLinkServer::DaemonLinkServer(QString socketPath, const PeerPolicy& policy, LogCategory log, QObject* parent)
@@ -135,20 +141,14 @@ void DaemonLinkServer::admit(int fd) {
     return;
   }
   makeRoomFor(credentials.uid);
-  auto* socket = new QLocalSocket(this);
-  if (!socket->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
-    ::close(fd);
-    delete socket;
-    return;
-  }
   const std::uint64_t id = nextId_++;
-  connections_->push_back(Connection{id, socket, credentials.uid, clock_->steadyNow(), {}});
-  connect(socket, &QLocalSocket::readyRead, this, [this, id] { onReadyRead(id); });
-  // May come in the middle of a reply (the peer left): the handler finds the id gone.
-  connect(socket, &QLocalSocket::disconnected, this, [this, id] { close(id); });
+  auto* reader = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connections_->push_back(Connection{id, fd, reader, nullptr, credentials.uid, clock_->steadyNow(), {}, {}});
+  // A peer that leaves makes its descriptor readable: the read finds the end and closes it.
+  connect(reader, &QSocketNotifier::activated, this, [this, id] { onReadyRead(id); });
   scheduleIdleCheck();
   // Lines may already be waiting.
-  if (socket->bytesAvailable() > 0) onReadyRead(id);
+  onReadyRead(id);
 }
 
 void DaemonLinkServer::makeRoomFor(uid_t uid) {
@@ -177,27 +177,81 @@ void DaemonLinkServer::close(std::uint64_t id) {
 }
 
 void DaemonLinkServer::close(Connections::iterator connection) {
-  QPointer<QLocalSocket> socket = connection->socket;
+  const Connection gone = std::move(*connection);
   connections_->erase(connection);
-  if (!socket) return;
-  socket->disconnect(this);
-  socket->abort();
-  socket->deleteLater();
+  // Maybe inside one of their own signals: they go once it has returned.
+  for (QSocketNotifier* notifier : {gone.reader, gone.writer}) {
+    if (!notifier) continue;
+    notifier->setEnabled(false);
+    notifier->disconnect(this);
+    notifier->deleteLater();
+  }
+  ::close(gone.fd);
+}
+
+bool DaemonLinkServer::send(std::uint64_t id, const QByteArray& data) {
+  auto it = find(id);
+  if (it == connections_->end()) return false;
+  it->outgoing += data;
+  return flush(id);
+}
+
+bool DaemonLinkServer::flush(std::uint64_t id) {
+  auto it = find(id);
+  if (it == connections_->end()) return false;
+  while (!it->outgoing.isEmpty()) {
+    const ssize_t sent = ::send(it->fd, it->outgoing.constData(), static_cast<std::size_t>(it->outgoing.size()),
+                                MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent > 0) {
+      it->outgoing.remove(0, sent);
+      continue;
+    }
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    // The peer has gone: its connection closes here and now.
+    close(it);
+    return false;
+  }
+  // Replies the peer never reads would otherwise pile up here without end.
+  if (static_cast<std::size_t>(it->outgoing.size()) > kMaxLineLength) {
+    qCWarning(options_.log) << "Daemon link peer does not read its replies; closing the connection.";
+    close(it);
+    return false;
+  }
+  if (!it->outgoing.isEmpty() && !it->writer) {
+    it->writer = new QSocketNotifier(it->fd, QSocketNotifier::Write, this);
+    connect(it->writer, &QSocketNotifier::activated, this, [this, id] { flush(id); });
+  }
+  if (it->writer) it->writer->setEnabled(!it->outgoing.isEmpty());
+  return true;
 }
 
 void DaemonLinkServer::onReadyRead(std::uint64_t id) {
   auto it = find(id);
   if (it == connections_->end()) return;
   // The allowed peers change with the console user: a peer no longer allowed is heard no more.
-  if (!policy_.allows(it->uid) || !it->socket) {
+  if (!policy_.allows(it->uid)) {
     close(it);
     return;
   }
   it->lastActive = clock_->steadyNow();
   connections_->splice(connections_->end(), *connections_, it);
   QByteArray buffer = std::move(it->buffer);
-  buffer += it->socket->readAll();
   it->buffer.clear();
+  bool ended = false;
+  char chunk[16384];
+  for (std::size_t read = 0; read < kReadPerRound;) {
+    const ssize_t got = ::recv(it->fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (got > 0) {
+      buffer.append(chunk, got);
+      read += static_cast<std::size_t>(got);
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    // The end of the stream, or a reset: the lines before it are still heard.
+    ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    break;
+  }
   // From here on the connection may go at any line: only its id is kept.
   for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
     if (static_cast<std::size_t>(end) > kMaxLineLength) break;
@@ -208,6 +262,10 @@ void DaemonLinkServer::onReadyRead(std::uint64_t id) {
   const qsizetype pending = buffer.indexOf('\n') >= 0 ? buffer.indexOf('\n') : buffer.size();
   if (static_cast<std::size_t>(pending) > kMaxLineLength) {
     qCWarning(options_.log) << "Daemon link request line over" << kMaxLineLength << "bytes; closing the connection.";
+    close(id);
+    return;
+  }
+  if (ended) {
     close(id);
     return;
   }
@@ -226,27 +284,8 @@ bool DaemonLinkServer::handleLine(std::uint64_t id, const QByteArray& line) {
       emit messageReceived(it->get<std::string>());
       return find(id) != connections_->end();
     }
-    if (auto it = request.find("ping"); it != request.end() && it->is_object()) {
-      auto connection = find(id);
-      if (connection == connections_->end()) return false;
-      const QPointer<QLocalSocket> socket = connection->socket;
-      if (!socket) {
-        close(connection);
-        return false;
-      }
-      // A peer that has gone makes the write fail, and its disconnect closes the connection here and now.
-      socket->write("{\"ping\":true}\n");
-      socket->flush();
-      connection = find(id);
-      if (connection == connections_->end() || !socket) return false;
-      // Replies the peer never reads would otherwise pile up here without end.
-      if (static_cast<std::size_t>(socket->bytesToWrite()) > kMaxLineLength) {
-        qCWarning(options_.log) << "Daemon link peer does not read its replies; closing the connection.";
-        close(connection);
-        return false;
-      }
-      return true;
-    }
+    if (auto it = request.find("ping"); it != request.end() && it->is_object())
+      return send(id, QByteArrayLiteral("{\"ping\":true}\n"));
   }
   qCCritical(options_.log) << "Failed to convert message from client to data on the daemon link server.";
   return true;

@@ -15,7 +15,6 @@
 #include "core/time/Clock.h"
 #include "daemonlink/DaemonLinkClient.h"
 
-class QLocalSocket;
 class QSocketNotifier;
 
 namespace norv::daemonlink {
@@ -98,6 +97,9 @@ class DaemonLinkServer final : public QObject {
   void close(std::uint64_t id);
   Connections::iterator find(std::uint64_t id);
   void onReadyRead(std::uint64_t id);
+  // Each false once the connection is gone (the peer left, or never reads its replies).
+  bool send(std::uint64_t id, const QByteArray& data);
+  bool flush(std::uint64_t id);
   // False once the connection is gone.
   bool handleLine(std::uint64_t id, const QByteArray& line);
   void closeIdle();

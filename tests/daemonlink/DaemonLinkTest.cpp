@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cstdio>
+#include <string>
 
 #include "core/time/ManualClock.h"
 #include "daemonlink/DaemonLinkServer.h"
@@ -239,6 +244,37 @@ TEST_F(DaemonLinkTest, APeerThatNeverReadsItsPingRepliesIsClosed) {
   DaemonLinkClient client(clock, socketPath);
   client.connect();
   EXPECT_EQ(ping(client), "answered");
+}
+
+// Replies that find the peer's socket full wait with the server, and go out as the peer reads.
+TEST_F(DaemonLinkTest, RepliesThatFindNoRoomGoOutOnceThePeerReads) {
+  auto server = startServer();
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.toStdString().c_str());
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // 42 KB of replies in 3,000 writes: more than the socket takes, less than the server keeps.
+  constexpr int kPings = 3000;
+  const std::string reply = "{\"ping\":true}\n";
+  std::string pings;
+  for (int i = 0; i < kPings; ++i) pings += "{\"ping\":{}}\n";
+  ASSERT_EQ(::send(fd, pings.data(), pings.size(), MSG_NOSIGNAL), static_cast<ssize_t>(pings.size()));
+  std::string replies;
+  EXPECT_TRUE(eventuallyProcessingEvents(
+      [&] {
+        char chunk[4096];
+        for (ssize_t got; (got = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;)
+          replies.append(chunk, static_cast<std::size_t>(got));
+        return replies.size() >= kPings * reply.size();
+      },
+      20s));
+  std::string expected;
+  for (int i = 0; i < kPings; ++i) expected += reply;
+  EXPECT_EQ(replies, expected);
+  EXPECT_EQ(server->connectionCount(), 1);
+  ::close(fd);
 }
 
 TEST_F(DaemonLinkTest, AReplyAfterTheTimeoutChangesNothing) {
