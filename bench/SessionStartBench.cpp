@@ -62,9 +62,11 @@ Figures measure(std::size_t standalone, std::size_t sessionSites, int rounds) {
     starts.push_back(blocked - started);
     // Its filter load and flush end before the stop, as they would in a session of any length.
     std::this_thread::sleep_for(150ms);
+    // As the app stops one: the keys out first, then the notice (a stop while the keys still
+    // hold the session is no word of the app's, and waits for the daemon's next look at them).
     const double stopped = wallMs();
-    sendNotice(link, R"({"deepWorkSessionHasStopped":{}})");
     root.removeSessionKeys();
+    sendNotice(link, R"({"deepWorkSessionHasStopped":{}})");
     const double lifted = watch.waitUntil([&](const std::string& hosts) {
       return hosts.find("\t" + marker + "\n") == std::string::npos &&
              hosts.find("\tstandalone.example\n") != std::string::npos;
