@@ -4,6 +4,8 @@
 #include <nftables/libnftables.h>
 
 #include <memory>
+#include <string>
+#include <type_traits>
 
 namespace norv::linux {
 

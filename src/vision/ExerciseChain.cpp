@@ -31,7 +31,7 @@ VideoProcessingChain::VideoProcessingChain(std::shared_ptr<IExerciseClassifier> 
       predictionWindowSize_(classifier_->windowSize()),
       clock_(std::move(clock)),
       lanes_("exercise", lanes, [this](std::size_t lane) {
-        if (lane == 0) return true;  // the chain's own model, loaded below
+        if (lane == 0) return true;  // the model the chain loaded before its lanes
         try {
           keypointModels_[lane] = std::make_unique<KeypointModel>(keypointModelFile_);
           return true;
@@ -86,13 +86,6 @@ void VideoProcessingChain::handOn(const VideoFrame& frame) {
     auto scored = std::make_shared<Scored>(score(image, *keypointModels_[lane], lookForFace));
     return [this, frame, image, now, scored] { tell(frame, image, now, *scored); };
   });
-}
-
-void VideoProcessingChain::processFrame(const VideoFrame& frame) {
-  const cv::Mat image = matOf(frame);
-  if (image.empty()) return;
-  const double now = clock_();
-  tell(frame, image, now, score(image, *keypointModels_[0], isFaceDue(now)));
 }
 
 VideoProcessingChain::Scored VideoProcessingChain::score(const cv::Mat& image, KeypointModel& model, bool lookForFace) {

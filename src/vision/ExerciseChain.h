@@ -57,10 +57,6 @@ class VideoProcessingChain final : public IExerciseChain {
   bool isRunning() const override { return running_; }
   // Waits until every frame handed on by the camera has been told.
   void drain() { lanes_.drain(); }
-  std::size_t laneCount() const { return lanes_.count(); }
-
-  // One frame through the whole chain, on the calling thread; not while the chain is started.
-  void processFrame(const VideoFrame& frame);
 
   static const Pose* selectLargestPose(const std::vector<Pose>& poses);
 
